@@ -1,0 +1,60 @@
+set(QUORIX_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
+
+# Everything that writes into the assets folder hangs itself on this target.
+add_custom_target(quorix_assets ALL)
+
+function(quorix_add_folders)
+    foreach(folder IN LISTS ARGN)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+            add_subdirectory(${folder})
+        endif()
+    endforeach()
+endfunction()
+
+# The .cpp files below the current folder (or below its FOLDERS), less those that match EXCLUDE.
+function(quorix_collect_sources out)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS" ${ARGN})
+    if(NOT ARG_FOLDERS)
+        set(ARG_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDERS})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quorix_library(name [FOLDERS ...] [EXCLUDE regex] [PUBLIC libs...] [PRIVATE libs...])
+# An object library, because components register themselves from files that nothing else refers to
+# and a static archive would drop them.
+function(quorix_library name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    quorix_collect_sources(sources FOLDERS ${ARG_FOLDERS} EXCLUDE ${ARG_EXCLUDE})
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
+
+# quorix_tests(name LIBS libs... [EXCLUDE regex] [LABELS labels...])
+# One test program from the current folder; ctest runs each of its tests in a process of its own.
+function(quorix_tests name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS;LABELS" ${ARGN})
+    quorix_collect_sources(sources EXCLUDE ${ARG_EXCLUDE})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # Test bodies gain nothing from the optimiser and compile three times faster without it.
+    target_compile_options(${name} PRIVATE -O0)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    add_dependencies(${name} quorix_assets)
+    list(JOIN ARG_LABELS "+" labels)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 600 LABELS "${name}+${labels}")
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt, in name order.
+function(quorix_add_all_folders)
+    file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    list(TRANSFORM lists REPLACE "/CMakeLists.txt" "")
+    quorix_add_folders(${lists})
+endfunction()
