@@ -1,0 +1,133 @@
+#include "engine/json/text.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace quorix::json {
+namespace {
+
+// Decimals are parsed and printed as 32-bit floats: by way of a double, 0.1f would be 0.10000000149.
+using Node =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+const Node& NodeAt(const void* node) {
+    return *static_cast<const Node*>(node);
+}
+
+template <class Integer>
+bool Holds(const Node& node) {
+    if (node.is_number_unsigned()) return std::in_range<Integer>(node.get<std::uint64_t>());
+    return node.is_number_integer() && std::in_range<Integer>(node.get<std::int64_t>());
+}
+
+}  // namespace
+
+void Writer::Key(std::string_view name) {
+    Append("\"");
+    text_.append(name).append("\":");
+    afterValue_ = false;
+}
+
+void Writer::Write(bool value) {
+    Append(value ? "true" : "false");
+}
+
+void Writer::Write(std::int32_t value) {
+    Append(std::to_string(value));
+}
+
+void Writer::Write(std::int64_t value) {
+    Append(std::to_string(value));
+}
+
+void Writer::Write(float value) {
+    Append(Node(value).dump());
+}
+
+void Writer::Write(const std::string& value) {
+    Append(Node(value).dump(-1, ' ', false, Node::error_handler_t::replace));
+}
+
+void Writer::Open(char bracket) {
+    Append({&bracket, 1});
+    afterValue_ = false;
+}
+
+void Writer::Close(char bracket) {
+    text_ += bracket;
+    afterValue_ = true;
+}
+
+void Writer::Append(std::string_view value) {
+    if (afterValue_) text_ += ',';
+    text_ += value;
+    afterValue_ = true;
+}
+
+bool Value::IsNull() const {
+    return NodeAt(node_).is_null();
+}
+
+std::optional<Value> Value::Member(std::string_view name) const {
+    const Node& node = NodeAt(node_);
+    if (!node.is_object()) FailExpecting("an object");
+    const auto member = node.find(name);
+    if (member == node.end()) return std::nullopt;
+    return Value(&*member, this, name);
+}
+
+std::size_t Value::ArraySize() const {
+    if (!NodeAt(node_).is_array()) FailExpecting("an array");
+    return NodeAt(node_).size();
+}
+
+Value Value::Element(std::size_t index) const {
+    return Value(&NodeAt(node_).at(index), this, {}, index);
+}
+
+void Value::Read(bool& out) const {
+    if (!NodeAt(node_).is_boolean()) FailExpecting("true or false");
+    NodeAt(node_).get_to(out);
+}
+
+void Value::Read(std::int32_t& out) const {
+    if (!Holds<std::int32_t>(NodeAt(node_))) FailExpecting("a 32-bit integer");
+    NodeAt(node_).get_to(out);
+}
+
+void Value::Read(std::int64_t& out) const {
+    if (!Holds<std::int64_t>(NodeAt(node_))) FailExpecting("a 64-bit integer");
+    NodeAt(node_).get_to(out);
+}
+
+void Value::Read(float& out) const {
+    if (!NodeAt(node_).is_number()) FailExpecting("a number");
+    NodeAt(node_).get_to(out);
+}
+
+void Value::Read(std::string& out) const {
+    if (!NodeAt(node_).is_string()) FailExpecting("a string");
+    NodeAt(node_).get_to(out);
+}
+
+void Value::FailExpecting(std::string_view expected) const {
+    const Node& node = NodeAt(node_);
+    const std::string found = node.is_number() ? node.dump() : node.type_name();
+    throw Error(Path() + ": expected " + std::string(expected) + ", found " + found);
+}
+
+std::string Value::Path() const {
+    if (!parent_) return std::string(name_);
+    if (name_.empty()) return parent_->Path() + "[" + std::to_string(index_) + "]";
+    return parent_->Path() + "." + std::string(name_);
+}
+
+Document::Document(std::string_view text, std::string_view recordName) : recordName_(recordName) {
+    try {
+        root_ = std::make_shared<const Node>(Node::parse(text));
+    } catch (const Node::exception& error) {
+        throw Error(std::string(recordName) + ": not valid JSON: " + error.what());
+    }
+}
+
+}  // namespace quorix::json
