@@ -33,7 +33,14 @@ function(quorix_library name)
     quorix_collect_sources(sources FOLDERS ${ARG_FOLDERS} EXCLUDE ${ARG_EXCLUDE})
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    # A program gets the objects of its direct dependencies only, so make this one direct for all above it.
+    set_property(TARGET ${name} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${name})
+    # That does not pass through a private link, so our own object libraries are always passed on.
+    foreach(library IN LISTS ARG_PRIVATE)
+        target_link_libraries(${name} INTERFACE
+            $<$<STREQUAL:$<TARGET_PROPERTY:${library},TYPE>,OBJECT_LIBRARY>:${library}>)
+    endforeach()
 endfunction()
 
 # quorix_tests(name LIBS libs... [EXCLUDE regex] [LABELS labels...])
