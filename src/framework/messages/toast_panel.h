@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/messages/message_types.h"
+
+namespace quorix {
+
+class Text;
+
+/// One line of text that rises and fades out in real time.
+class ToastPanel : public Component {
+public:
+    static constexpr float kLifeSeconds = 1.5f;
+
+    void Bind(Fields& fields) override;
+    void OnShow() override;
+    void OnUpdate() override;
+
+    Color UColor() const { return color; }
+    void SetUColor(Color value) { color = value; }
+    const std::string& Content() const { return content; }
+    void SetContent(std::string value) { content = std::move(value); }
+    UToastPosition PositionType() const { return positionType; }
+    void SetPositionType(UToastPosition value) { positionType = value; }
+
+    float fadeTimer = kLifeSeconds;
+    Handle<Text> txt;
+    Handle<GameObject> Top, Bottom, Center;
+
+private:
+    GameObject* Marker() const;
+    void ShowOpacity();
+
+    /// The dark strip behind the text.
+    Handle<GameObject> plate_;
+    Color color = Color::White();
+    std::string content = "This is a message";
+    UToastPosition positionType = UToastPosition::Bottom;
+};
+
+}  // namespace quorix
