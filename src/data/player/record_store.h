@@ -1,0 +1,59 @@
+/// What the four stores share: one record held for the run, and the knowledge of whether it is the player's
+/// or only stands in for one that could not be read. A stand-in is never saved. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorix {
+
+template <class Record>
+class RecordStore {
+public:
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+    virtual ~RecordStore() = default;
+
+    /// Installs the record as the player's, without any other effect.
+    void UpdateInfos(Record record);
+
+    // The local-file variant.
+    const std::string fileName;
+    Record* ReadLocalInfos();
+    void SaveLocalInfos();
+
+protected:
+    using Folder = std::string (*)();
+    enum class Origin {
+        Player,
+        Blank,   ///< a default; the server holds nothing that it could overwrite
+        StandIn  ///< a default for a record that could not be read
+    };
+
+    RecordStore(std::string key, std::string localFileName, Folder localFolder);
+
+    /// Fill the typed twins from their texts, and the other way round.
+    virtual void AfterLoad(Record&) {}
+    virtual void BeforeSave(Record&) {}
+
+    Record* Held() { return record_ ? &*record_ : nullptr; }
+    bool HoldsPlayersRecord() const { return record_ && origin_ == Origin::Player; }
+    /// The held record; otherwise the server's, read while the caller waits; otherwise a default.
+    Record& HeldOrFetched();
+    Record& HoldDefault(Origin origin);
+    /// The empty text is a new record. Throws json::Error.
+    static Record Parse(const std::string& text);
+
+    /// False, with a log line where it matters, when nothing may be sent.
+    bool CanSave() const;
+    /// Starts a save of the whole record as it is now, and is repeated until it is confirmed.
+    void SaveWhole(bool tipIs);
+
+private:
+    std::string key_;
+    Folder localFolder_;
+    std::optional<Record> record_;
+    Origin origin_ = Origin::Player;
+};
+
+}  // namespace quorix

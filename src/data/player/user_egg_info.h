@@ -1,0 +1,58 @@
+/// An egg, owned or on offer. The card inside is decided when the egg is made.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/design/egg_base_info.h"
+#include "data/player/user_monster_info.h"
+#include "engine/json/record.h"
+
+namespace quorix {
+
+struct UserEggInfo {
+    static constexpr int randomMin = UserMonsterInfo::randomMin;
+    static constexpr int randomMax = UserMonsterInfo::randomMax;
+
+    int ID = 0;               ///< egg kind
+    mutable int Count = 0;    ///< battles counted towards hatching; read it through GetCount
+    std::string newIs = "0";  ///< "1" until the end of the battle that dropped the egg
+    int cardId = 1;           ///< the monster kind inside
+    int atkRan = 0;
+    int bloRan = 0;
+    int defRan = 0;
+    bool AddIsOpenFail = false;  ///< opening it waits for more card slots
+
+    QUORIX_RECORD(UserEggInfo, ID, Count, newIs, cardId, atkRan, bloRan, defRan)
+
+    UserEggInfo() = default;
+    explicit UserEggInfo(const EggBaseInfo& baseInfo);
+
+    /// Null for an unknown kind.
+    const EggBaseInfo* BaseInfo() const;
+
+    /// The count at which an egg is ripe.
+    static int MaxCountOf(const std::string& rare);
+    int GetEggMaxCount() const;
+    /// Both keep the stored count at or below the maximum.
+    int GetCount() const;
+    void SetCount(int count);
+
+    /// Draws a monster kind by the egg kind's chances, and sets the three rolls.
+    int GetOpenMonsterCardID(const EggBaseInfo& baseInfo);
+    /// A new card of what is inside, in no store yet. Null when the monster kind is unknown.
+    CardPtr Hatch() const;
+    /// Both kinds exist and the rolls are in range. A stored egg that fails this is left out.
+    bool IsValid() const;
+};
+
+using EggPtr = std::shared_ptr<UserEggInfo>;
+
+struct UserEggInfos {
+    std::vector<EggPtr> InfosList;
+
+    QUORIX_RECORD(UserEggInfos, InfosList)
+};
+
+}  // namespace quorix

@@ -1,0 +1,98 @@
+/// The card store: the player's cards in their sort order, kept on the server in pages of 30.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/player/record_store.h"
+#include "data/player/user_monster_info.h"
+
+namespace quorix {
+
+/// A change that the server makes to the stored copy of one card.
+struct CardOperation {
+    enum Kind { Add, Update, Remove };
+
+    Kind kind;
+    CardPtr card;
+};
+
+class UserMonsterData : public RecordStore<UserMonsterInfos> {
+public:
+    /// The cards of the pages read so far in a load.
+    static inline std::vector<CardPtr> userCurrentAllCards;
+
+    UserMonsterData();
+
+    /// Adding and removing sort the list, so copy it before a loop that does either.
+    UserMonsterInfos& GetInfos();
+    /// Null until a list is held.
+    UserMonsterInfos* GetUserMonsterInfos() { return Held(); }
+    int Count();
+    /// Null when no owned card has it.
+    CardPtr GetMonsterInfoFromID(int ID);
+    /// True when no owned card has it.
+    bool ConfirmCardOnlyID(int ID);
+    int GetNewIndex();
+    static int GetArrayMaxID(const std::vector<CardPtr>& cards);
+
+    /// True when that many more cards, and at least one, would not fit.
+    bool IsFullFor(int cardCount);
+    /// Gives the card its identifier, level 1 and its page. False when the collection is full.
+    bool AddOne(CardPtr card, bool dataIsSave);
+    /// Also takes the card out of the teams and the shop. Does nothing for a card that is not owned.
+    void RemoveOne(CardPtr card, bool dataIsSave);
+    void UpdateMonsterCardSort(int sortIndex);
+    /// Removes the cards beyond the capacity.
+    void ConfirmMonsterCardInfos();
+
+    // Loading: each page in order from 0, then FinishLoad.
+
+    /// Gathers the cards of the next page and returns them. Throws json::Error, and then changes nothing.
+    UserMonsterInfos ReadRemoteServerInfos(const std::string& text);
+    /// Makes the gathered cards the collection, the first copy of an identifier winning, after fitting the
+    /// capacity to them. The profile must be loaded.
+    void FinishLoad();
+
+    // Saving. Each call takes its texts now and returns at once; a failure is made up for by a full save.
+
+    /// Writes all pages, and empties those that the cards no longer fill.
+    void SaveRemoteServerInfos(bool tipIs);
+    /// Sends one request for each page that the operations touch.
+    void OperateMonsterData(const std::vector<CardOperation>& operations);
+    void OperateMonsterData(const std::vector<std::string>& dataJsonInfos,
+                            const std::vector<std::string>& operateIndex,
+                            const std::vector<std::string>& dataIndexInfos);
+    /// Lists the pages in the profile and saves it.
+    void SavePageList();
+    void SaveEmptyPage(const std::string& page);
+
+    /// Notes a change to some card that no save has taken yet, so that quitting does not lose it.
+    void MarkChanged() { changed_ = true; }
+    bool IsChanged() const { return changed_; }
+
+    /// Hooks for the end of a battle; the battle makes its saves itself.
+    void GameOverSaveCardData(int /*gameMode*/) {}
+    void GameOverSaveCardData_Level() {}
+    void GameOverSaveCardData_Match() {}
+
+    UserMonsterInfos& ReadLocalServerInfos(const std::string& text);
+    void SaveLocalServerInfos() { SaveWhole(false); }
+
+private:
+    void AnnounceAndSort();
+    /// Keeps the page after this one in existence, without emptying one that holds cards.
+    void OpenPageAfter(int page);
+    void NotePageInUse(int page);
+
+    /// Stored cards of kinds that this build does not know. They are not shown, and saved as they were.
+    std::vector<CardPtr> setAside_;
+    int pagesRead_ = 0;
+    /// The pages from here on are known to hold no card on the server.
+    int pagesInUse_ = 0;
+    /// Grows with everything that may put a card on a page, so that an older save's outcome is not trusted.
+    int pagingVersion_ = 0;
+    bool changed_ = false;
+};
+
+}  // namespace quorix
