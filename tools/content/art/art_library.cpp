@@ -11,7 +11,8 @@ namespace quorix::content {
 std::string Substitute(std::string_view text, const Variables& variables) {
     std::string result;
     for (std::size_t mark = text.find('$'); mark != std::string_view::npos; mark = text.find('$')) {
-        const std::size_t end = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", mark + 1), text.size());
+        const std::size_t end =
+            std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", mark + 1), text.size());
         const std::string name(text.substr(mark + 1, end - mark - 1));
         const auto found = variables.find(name);
         if (found == variables.end()) throw std::runtime_error(fmt::format("${} has no value", name));
@@ -46,23 +47,32 @@ pugi::xml_node ArtLibrary::Find(const std::string& id) const {
 void ArtLibrary::AddDefinition(pugi::xml_node node) {
     const std::string id = node.attribute("id").value();
     if (id.empty()) throw std::runtime_error(fmt::format("this <{}> needs an id", node.name()));
-    if (!definitions_.emplace(id, node).second) throw std::runtime_error(fmt::format("the id \"{}\" is taken", id));
-
     const std::string_view element = node.name();
+    if (element == "symbol" && id.find('/') != std::string::npos) {
+        AddSprites(node);
+        return;
+    }
+    Register(id, node);
     if (element == "tone") {
         for (const pugi::xml_attribute slot : node.attributes()) {
             if (slot != node.attribute("id")) palette_.Add(id, slot.name(), slot.value());
         }
-    } else if (element == "symbol" && id.find('/') != std::string::npos) {
-        AddSprites(node);
     }
 }
 
+void ArtLibrary::Register(const std::string& id, pugi::xml_node node) {
+    if (!definitions_.emplace(id, node).second)
+        throw std::runtime_error(fmt::format("the id \"{}\" is taken", id));
+}
+
 void ArtLibrary::AddSprites(pugi::xml_node symbol) {
-    const std::string id = symbol.attribute("id").value();
+    const auto add = [&](const Variables& variables) {
+        sprites_.push_back({Substitute(symbol.attribute("id").value(), variables), symbol, variables});
+        Register(sprites_.back().name, symbol);
+    };
     const std::vector<std::string> each = SplitWords(symbol.attribute("each").value(), ": ");
     if (each.empty()) {
-        sprites_.push_back({id, symbol, {}});
+        add({});
         return;
     }
     const std::vector<std::string> names = SplitWords(each.front(), ",");
@@ -73,12 +83,13 @@ void ArtLibrary::AddSprites(pugi::xml_node symbol) {
         }
         Variables variables;
         for (std::size_t i = 0; i < names.size(); ++i) variables[names[i]] = values[i];
-        sprites_.push_back({Substitute(id, variables), symbol, variables});
+        add(variables);
     }
 }
 
 std::string ArtLibrary::Locate(pugi::xml_node node) const {
-    const auto source = std::ranges::find_if(sources_, [&](const Source& s) { return s.document == node.root(); });
+    const auto source =
+        std::ranges::find_if(sources_, [&](const Source& s) { return s.document == node.root(); });
     return source->Locate(node.offset_debug());
 }
 

@@ -67,6 +67,7 @@ private:
 
     void AddDefinition(pugi::xml_node node);
     void AddSprites(pugi::xml_node symbol);
+    void Register(const std::string& id, pugi::xml_node node);
     std::string Locate(pugi::xml_node node) const;
 
     std::deque<Source> sources_;

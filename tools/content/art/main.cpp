@@ -21,7 +21,8 @@ void WriteSprites(const ArtLibrary& library, const std::vector<Drawing>& drawing
 
 void WriteContactSheet(const ArtLibrary& library, const std::vector<Drawing>& drawings, const Path& file) {
     std::vector<Picture> pictures(drawings.size());
-    ParallelFor(drawings.size(), [&](std::size_t i) { pictures[i] = RenderSprite(library, drawings[i]).picture; });
+    ParallelFor(drawings.size(),
+                [&](std::size_t i) { pictures[i] = RenderSprite(library, drawings[i]).picture; });
     WritePng(file, ContactSheet(pictures));
 }
 

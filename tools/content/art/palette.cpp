@@ -26,7 +26,7 @@ const std::map<std::string_view, GradientKind> kGradientKinds = {
     {"diagonal", {"linearGradient", R"(x1="0%" y1="0%" x2="100%" y2="100%")", "{0}"}},
     {"radial", {"radialGradient", kCentred, "{0}"}},
     {"ramp", {"linearGradient", kDown, "{0}.light, {0}, {0}.shade"}},
-    {"glow", {"radialGradient", kCentred, "{0}, {0}@.5 45%, {0}@0"}},
+    {"glow", {"radialGradient", kCentred, "{0}, {0}@.85 20%, {0}@.45 50%, {0}@.12 78%, {0}@0"}},
     {"cel",
      {"radialGradient", R"(cx="39%" cy="31%" r="80%")", "{0}.light, {0} 46%, {0} 66.5%, {0}.shade 68.5%"}},
 };

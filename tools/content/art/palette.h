@@ -17,7 +17,8 @@ class Palette {
 public:
     void Add(std::string_view tone, std::string_view slot, std::string_view hex);
 
-    /// Reads `gold`, `gold.light` or `#FFCB3A`, with an optional opacity as in `gold@.5`; throws on anything else.
+    /// Reads `gold`, `gold.light` or `#FFCB3A`, with an optional opacity as in `gold@.5`; throws on anything
+    /// else.
     Colour Find(std::string_view text) const;
 
 private:

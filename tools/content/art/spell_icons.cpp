@@ -31,7 +31,8 @@ Drawing ReadIcon(const ArtLibrary& library, std::vector<std::string> words) {
 
 }  // namespace
 
-std::vector<Drawing> ReadSpellIcons(const ArtLibrary& library, std::string_view list_name, const std::string& list) {
+std::vector<Drawing> ReadSpellIcons(const ArtLibrary& library, std::string_view list_name,
+                                    const std::string& list) {
     std::vector<Drawing> icons;
     std::istringstream lines(list);
     std::string line;

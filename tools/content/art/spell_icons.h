@@ -7,8 +7,9 @@
 
 namespace quorix::content {
 
-/// The drawings for a list of skill icons, one a line: `<name> <glyph> <plate> [<left badge> [<right badge>]]`,
-/// with `-` for no badge. A faulty line throws with `list_name`, its number and the word.
-std::vector<Drawing> ReadSpellIcons(const ArtLibrary& library, std::string_view list_name, const std::string& list);
+/// The drawings for a list of skill icons, one a line: `<name> <glyph> <plate> [<left badge> [<right
+/// badge>]]`, with `-` for no badge. A faulty line throws with `list_name`, its number and the word.
+std::vector<Drawing> ReadSpellIcons(const ArtLibrary& library, std::string_view list_name,
+                                    const std::string& list);
 
 }  // namespace quorix::content

@@ -11,7 +11,8 @@ std::optional<std::array<double, 4>> ReadBorder(pugi::xml_node symbol) {
     const std::vector<std::string> sides = SplitWords(symbol.attribute("border").value());
     if (sides.empty()) return std::nullopt;
     if (sides.size() != 4) throw std::runtime_error("a border needs four numbers: left, top, right, bottom");
-    return std::array{ParseDecimal(sides[0]), ParseDecimal(sides[1]), ParseDecimal(sides[2]), ParseDecimal(sides[3])};
+    return std::array{ParseDecimal(sides[0]), ParseDecimal(sides[1]), ParseDecimal(sides[2]),
+                      ParseDecimal(sides[3])};
 }
 
 /// A sheet is one row of equally wide cells.

@@ -69,9 +69,10 @@ public:
         Style style{.variables = drawing.variables};
         style.variables.emplace("ink", "ink");
         Element(drawing.symbol, style);
-        return fmt::format(R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="translate({} {})" )svg"
-                           R"svg(stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)svg",
-                           box[2], box[3], gradients_, -ParseDecimal(box[0]), -ParseDecimal(box[1]), body_);
+        return fmt::format(
+            R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="translate({} {})" )svg"
+            R"svg(stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)svg",
+            box[2], box[3], gradients_, -ParseDecimal(box[0]), -ParseDecimal(box[1]), body_);
     }
 
 private:
@@ -101,15 +102,18 @@ private:
         if (++style.depth > kDeepestNesting) throw std::runtime_error("a part uses itself");
         style.fill = Take(attributes, "fill", style.fill);
         style.stroke = Take(attributes, "stroke", style.stroke);
-        if (attributes.contains("stroke-width")) style.stroke_width = ParseDecimal(Take(attributes, "stroke-width"));
+        if (attributes.contains("stroke-width"))
+            style.stroke_width = ParseDecimal(Take(attributes, "stroke-width"));
         return style;
     }
 
-    void Copy(pugi::xml_node node, Attributes attributes, const std::string& copy_transform, const Style& style) {
+    void Copy(pugi::xml_node node, Attributes attributes, const std::string& copy_transform,
+              const Style& style) {
         const std::string_view element = node.name();
         std::string transform = copy_transform;
         if (element == "use") {
-            transform += fmt::format("translate({} {})", Take(attributes, "x", "0"), Take(attributes, "y", "0"));
+            transform +=
+                fmt::format("translate({} {})", Take(attributes, "x", "0"), Take(attributes, "y", "0"));
         }
         transform += Take(attributes, "transform");
         const std::string opacity = Take(attributes, "opacity");
@@ -151,7 +155,8 @@ private:
             const Colour colour = library_.Colours().Find(paint);
             return fmt::format(R"( {0}="{1}" {0}-opacity="{2}")", attribute, colour.hex, colour.opacity);
         }
-        const auto [entry, is_new] = gradient_ids_.emplace(paint, fmt::format("paint{}", gradient_ids_.size()));
+        const auto [entry, is_new] =
+            gradient_ids_.emplace(paint, fmt::format("paint{}", gradient_ids_.size()));
         if (is_new) gradients_ += GradientElement(paint, entry->second, library_.Colours());
         return fmt::format(R"svg( {}="url(#{})")svg", attribute, entry->second);
     }

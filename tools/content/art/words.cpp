@@ -22,7 +22,8 @@ double ParseDecimal(std::string_view text) {
     double value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
+    if (error != std::errc() || stop != end)
+        throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
     return value;
 }
 
