@@ -23,6 +23,8 @@ constexpr char kServerError[] = "2";
 constexpr std::chrono::seconds kStopGrace(1);
 /// Idle handler threads to keep. With fewer, gRPC starts and ends a thread for most calls under load.
 constexpr int kMaxIdleThreads = 64;
+/// The game pings during a slow call, more often than gRPC tolerates by default.
+constexpr int kMinPingIntervalMilliseconds = 10'000;
 
 }  // namespace
 
@@ -87,6 +89,8 @@ RpcServer::RpcServer(GameStore& store, const ServerOptions& options)
     grpc::ServerBuilder builder;
     // By default gRPC shares an occupied port without a word.
     builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+    builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS,
+                               kMinPingIntervalMilliseconds);
     builder.SetSyncServerOption(grpc::ServerBuilder::MAX_POLLERS, kMaxIdleThreads);
     builder.AddListeningPort(address, grpc::InsecureServerCredentials(), &port_);
     builder.RegisterService(service_.get());

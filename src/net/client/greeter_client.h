@@ -73,14 +73,12 @@ public:
     static void FindEnemy(const std::string& deviceId);
     static void FindOtherEnemy(const std::string& deviceId, const std::string& LastEnemyDeviceId);
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
-    static void DataSaveSuccessful(const std::string& keyStr);
-    static void DataSaveFail(const std::string& keyStr);
-    static void ListenerServiceState();
+    static void OpenChannel(const std::string& addressIP, const std::string& port);
 
     bool startInit = false;
     bool showQuitTipIs = false;

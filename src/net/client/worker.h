@@ -26,6 +26,7 @@ public:
 
     /// Of the calling thread's worker; never stopped on any other thread.
     static std::stop_token StopToken();
+    static bool IsAborted();
     /// Pauses the calling worker. False when it was aborted.
     static bool Pause(double seconds);
 

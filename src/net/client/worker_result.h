@@ -26,7 +26,7 @@ public:
         slot_ = std::make_shared<Slot>();
         worker_ = WorkerRegistry::StartWorker([slot = slot_, compute = std::move(compute)] {
             slot->value = compute();
-            slot->ready = !Worker::StopToken().stop_requested();
+            slot->ready = !Worker::IsAborted();
         });
     }
 
