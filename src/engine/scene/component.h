@@ -65,6 +65,7 @@ public:
 private:
     friend class GameObject;
     friend class HookLists;
+    friend class World;
     enum FrameHook { kFixedUpdate, kUpdate, kLateUpdate, kFrameHookCount };
 
     void CreateIfDue();

@@ -15,9 +15,9 @@
 
 namespace quorix {
 
-class AudioClip;
+struct AudioClip;
 class Layout;
-class Sprite;
+struct Sprite;
 
 /// A value that a field cannot take. The loader adds the file, the line and the field's name.
 struct FieldError : std::runtime_error {

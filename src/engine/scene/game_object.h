@@ -152,8 +152,8 @@ public:
     Rect WorldRect() const;
 
 private:
-    friend class World;
     friend class LayoutBuilder;
+    friend class World;
 
     explicit GameObject(std::string name) : name_(std::move(name)) {}
     /// An inactive child, so that no hook runs while it is being filled.
@@ -163,6 +163,9 @@ private:
     void CollectComponents(bool includeInactive, std::vector<Component*>& found) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
+    static void RunActivationHooks(const std::vector<Component*>& affected);
+    void Adopt(std::unique_ptr<GameObject> child);
+    GameObject* CopyTree(GameObject& parent, std::vector<std::pair<const Object*, Object*>>& copies) const;
     void EndLives();
     void RemoveComponent(Component* component);
     void NotifyChildrenChanged();
