@@ -12,6 +12,8 @@ struct AudioClip {
     std::string path;
     /// In seconds.
     float length = 0;
+
+    std::string File() const { return path + ".wav"; }
 };
 
 namespace AudioClips {

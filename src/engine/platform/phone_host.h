@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/platform/service.h"
 
@@ -19,8 +16,6 @@ struct ApplicationContext {
 /// every permission counts as granted. Main thread only.
 class PhoneHost : public Service<PhoneHost> {
 public:
-    using Receiver = std::function<void(const std::string& argument)>;
-
     static std::unique_ptr<PhoneHost> CreateDefault();
 
     /// Calls a method of the activity that takes no arguments.
@@ -30,13 +25,8 @@ public:
     /// Shows the system's dialog and returns at once.
     virtual void RequestPermission(const std::string& permission) = 0;
 
-    /// Names who gets the host's messages to `method` of the scene object `object`. Empty for nobody.
-    void SetReceiver(const std::string& object, const std::string& method, Receiver receiver);
-    /// The host's way into the game. A message that nobody receives is logged, and the result is false.
-    bool SendMessage(const std::string& object, const std::string& method, const std::string& argument);
-
-private:
-    std::map<std::pair<std::string, std::string>, Receiver> receivers_;
+    /// The host's way into the game: calls a bound method of the active scene object of that name.
+    static void SendMessage(const std::string& object, const std::string& method, const std::string& argument);
 };
 
 }  // namespace quorix

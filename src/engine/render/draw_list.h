@@ -12,9 +12,6 @@ namespace quorix {
 struct Sprite;
 struct TextLayout;
 
-/// Everything is drawn on this canvas: origin at its centre, y up.
-inline constexpr Rect kCanvasRect{-375, -667, 750, 1334};
-
 /// Takes an object's own coordinates to the canvas.
 struct Placement {
     Vec2 xAxis{1, 0};
@@ -22,6 +19,9 @@ struct Placement {
     Vec2 origin{0, 0};
 
     Vec2 Apply(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+    /// The larger of the two axes' scales.
+    float Scale() const;
+    bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
     bool operator==(const Placement&) const = default;
 };
 
