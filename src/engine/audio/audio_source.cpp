@@ -18,7 +18,9 @@ void AudioSource::Play() {
     Start(clip, loop);
 }
 
-void AudioSource::PlayOneShot(const AudioClip* oneShot) { Start(oneShot, false); }
+void AudioSource::PlayOneShot(const AudioClip* oneShot) {
+    Start(oneShot, false);
+}
 
 void AudioSource::Stop() {
     for (const VoiceId voice : voices_) AudioOutput::Get().Stop(voice);
@@ -29,7 +31,9 @@ bool AudioSource::IsPlaying() const {
     return std::ranges::any_of(voices_, [](VoiceId voice) { return AudioOutput::Get().IsPlaying(voice); });
 }
 
-void AudioSource::Bind(Fields& fields) { QUORIX_FIELDS(fields, clip, loop, playOnAwake, volume_); }
+void AudioSource::Bind(Fields& fields) {
+    QUORIX_FIELDS(fields, clip, loop, playOnAwake, volume_);
+}
 
 void AudioSource::OnShow() {
     if (playOnAwake) Play();

@@ -17,7 +17,8 @@ public:
     InstantVideo(std::shared_ptr<Callbacks> pending, RewardVideoRequest request)
         : pending_(std::move(pending)), request_(std::move(request)) {}
 
-    void SetListeners(std::shared_ptr<RewardVideoPlayListener> play, std::shared_ptr<AppDownloadListener>) override {
+    void SetListeners(std::shared_ptr<RewardVideoPlayListener> play,
+                      std::shared_ptr<AppDownloadListener>) override {
         listener_ = std::move(play);
     }
 
@@ -41,7 +42,8 @@ class InstantLoader : public AdLoader {
 public:
     explicit InstantLoader(std::shared_ptr<Callbacks> pending) : pending_(std::move(pending)) {}
 
-    void LoadRewardVideo(const RewardVideoRequest& request, std::shared_ptr<RewardVideoLoadListener> listener) override {
+    void LoadRewardVideo(const RewardVideoRequest& request,
+                         std::shared_ptr<RewardVideoLoadListener> listener) override {
         pending_->push_back([listener, video = std::make_shared<InstantVideo>(pending_, request)] {
             listener->OnLoaded(video);
             listener->OnCached();
@@ -70,6 +72,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AdService> AdService::CreateDefault() { return std::make_unique<InstantAdService>(); }
+std::unique_ptr<AdService> AdService::CreateDefault() {
+    return std::make_unique<InstantAdService>();
+}
 
 }  // namespace quorix

@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Setting<std::string> dataFolder{"data-dir", "", "Where saves, preferences and the log are kept (default: ~/.local/share/quorix)"};
+Setting<std::string> dataFolder{
+    "data-dir", "", "Where saves, preferences and the log are kept (default: ~/.local/share/quorix)"};
 Vec2 screenSize = kCanvasRect.Size();
 std::atomic<bool> quitRequested = false;
 
@@ -27,26 +28,41 @@ fs::path DefaultDataFolder() {
 
 }  // namespace
 
-std::string Application::Version() { return QUORIX_VERSION; }
+std::string Application::Version() {
+    return QUORIX_VERSION;
+}
 
 std::string Application::DataFolder() {
     const fs::path folder = dataFolder.Get().empty() ? DefaultDataFolder() : fs::absolute(dataFolder.Get());
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw std::runtime_error("cannot use the data folder " + folder.string() + ": " + error.message());
+    if (error)
+        throw std::runtime_error("cannot use the data folder " + folder.string() + ": " + error.message());
     return folder;
 }
 
-void Application::SetDataFolder(std::string folder) { dataFolder.Set(std::move(folder)); }
+void Application::SetDataFolder(std::string folder) {
+    dataFolder.Set(std::move(folder));
+}
 
-Vec2 Application::ScreenSize() { return screenSize; }
+Vec2 Application::ScreenSize() {
+    return screenSize;
+}
 
-void Application::SetScreenSize(Vec2 pixels) { screenSize = pixels; }
+void Application::SetScreenSize(Vec2 pixels) {
+    screenSize = pixels;
+}
 
-void Application::Quit() { quitRequested = true; }
+void Application::Quit() {
+    quitRequested = true;
+}
 
-bool Application::QuitRequested() { return quitRequested; }
+bool Application::QuitRequested() {
+    return quitRequested;
+}
 
-void Application::CancelQuit() { quitRequested = false; }
+void Application::CancelQuit() {
+    quitRequested = false;
+}
 
 }  // namespace quorix

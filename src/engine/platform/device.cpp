@@ -21,7 +21,8 @@
 
 namespace quorix {
 
-Setting<std::string> deviceIdSetting{"device-id", "", "The account to play as (default: made once, kept in the data folder)"};
+Setting<std::string> deviceIdSetting{"device-id", "",
+                                     "The account to play as (default: made once, kept in the data folder)"};
 
 namespace {
 
@@ -62,7 +63,9 @@ bool HadNetworkInterfaceLately() {
 
 }  // namespace
 
-std::unique_ptr<Device> Device::CreateDefault() { return std::make_unique<DesktopDevice>(); }
+std::unique_ptr<Device> Device::CreateDefault() {
+    return std::make_unique<DesktopDevice>();
+}
 
 bool Device::OpenUrl(const std::string& url) {
     if (IsWebUrl(url) && LaunchBrowser(url)) return true;
@@ -70,7 +73,9 @@ bool Device::OpenUrl(const std::string& url) {
     return false;
 }
 
-void Device::SetServerHost(std::string_view host) { serverIsLocal = IsLoopbackHost(host); }
+void Device::SetServerHost(std::string_view host) {
+    serverIsLocal = IsLoopbackHost(host);
+}
 
 std::string DesktopDevice::UniqueIdentifier() {
     if (!deviceIdSetting.Get().empty()) return deviceIdSetting.Get();
@@ -94,6 +99,8 @@ NetworkReachability DesktopDevice::Reachability() {
 }
 
 // SDL hands the address to xdg-open as one argument; no shell reads it.
-bool DesktopDevice::LaunchBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopDevice::LaunchBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace quorix

@@ -31,7 +31,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
     if (!file) return std::nullopt;
     std::string content;
     char block[BUFSIZ];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        content.append(block, count);
     if (std::ferror(file.get())) return std::nullopt;
     return content;
 }
@@ -42,7 +43,8 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 
     std::string draft = path + ".XXXXXX";
     const int descriptor = mkstemp(draft.data());
-    if (descriptor < 0 || !WriteDurably(descriptor, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (descriptor < 0 || !WriteDurably(descriptor, content) ||
+        std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         if (descriptor >= 0) std::remove(draft.c_str());
         throw std::system_error(reason, std::generic_category(), "cannot write " + path);

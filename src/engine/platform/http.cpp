@@ -21,7 +21,8 @@ constexpr int kFirstErrorStatus = 400;
 constexpr int kWaitMilliseconds = 50;
 constexpr std::size_t kMaxBodyBytes = 64 << 20;
 
-Setting<std::string> caFileSetting{"ca-file", "", "A PEM file of the authorities to trust for HTTPS (default: the system's)"};
+Setting<std::string> caFileSetting{
+    "ca-file", "", "A PEM file of the authorities to trust for HTTPS (default: the system's)"};
 
 /// A proxy cannot reach this machine's own servers.
 std::string HostsWithoutProxy() {
@@ -81,7 +82,8 @@ private:
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_USERAGENT, fmt::format("{}/{}", Application::kProductName, Application::Version()).c_str());
+        Set(CURLOPT_USERAGENT,
+            fmt::format("{}/{}", Application::kProductName, Application::Version()).c_str());
         Set(CURLOPT_ERRORBUFFER, errorText_);
         Set(CURLOPT_WRITEFUNCTION, &AppendToBody);
         Set(CURLOPT_WRITEDATA, &response_.body);
@@ -166,6 +168,8 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     return std::nullopt;
 }
 
-std::unique_ptr<Http> Http::CreateDefault() { return std::make_unique<CurlHttp>(); }
+std::unique_ptr<Http> Http::CreateDefault() {
+    return std::make_unique<CurlHttp>();
+}
 
 }  // namespace quorix

@@ -17,9 +17,12 @@ public:
 
 }  // namespace
 
-std::unique_ptr<PhoneHost> PhoneHost::CreateDefault() { return std::make_unique<DesktopHost>(); }
+std::unique_ptr<PhoneHost> PhoneHost::CreateDefault() {
+    return std::make_unique<DesktopHost>();
+}
 
-void PhoneHost::SendMessage(const std::string& object, const std::string& method, const std::string& argument) {
+void PhoneHost::SendMessage(const std::string& object, const std::string& method,
+                            const std::string& argument) {
     if (GameObject* receiver = World::Find(object)) {
         receiver->SendMessage(method, argument);
     } else {

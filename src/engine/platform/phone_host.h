@@ -26,7 +26,8 @@ public:
     virtual void RequestPermission(const std::string& permission) = 0;
 
     /// The host's way into the game: calls a bound method of the active scene object of that name.
-    static void SendMessage(const std::string& object, const std::string& method, const std::string& argument);
+    static void SendMessage(const std::string& object, const std::string& method,
+                            const std::string& argument);
 };
 
 }  // namespace quorix

@@ -36,7 +36,8 @@ public:
             values_[key] = value;
         }
         try {
-            WriteFileAtomically(path_, values_.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n");
+            WriteFileAtomically(path_,
+                                values_.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n");
         } catch (const std::exception& error) {
             Log::Error("The preference {} is not saved: {}", key, error.what());
         }
@@ -60,9 +61,13 @@ private:
 
 }  // namespace
 
-bool Preferences::HasKey(const std::string& key) { return !PreferenceFile::Current().Get(key).is_null(); }
+bool Preferences::HasKey(const std::string& key) {
+    return !PreferenceFile::Current().Get(key).is_null();
+}
 
-void Preferences::DeleteKey(const std::string& key) { PreferenceFile::Current().Set(key, nullptr); }
+void Preferences::DeleteKey(const std::string& key) {
+    PreferenceFile::Current().Set(key, nullptr);
+}
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json value = PreferenceFile::Current().Get(key);
@@ -74,7 +79,9 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return value.is_string() ? value.get<std::string>() : fallback;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { PreferenceFile::Current().Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    PreferenceFile::Current().Set(key, value);
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     PreferenceFile::Current().Set(key, value);

@@ -16,7 +16,9 @@ bool StartsWithAnyCase(const std::string& text, std::string_view prefix) {
     return strncasecmp(text.c_str(), prefix.data(), prefix.size()) == 0;
 }
 
-bool IsSpaceOrControl(unsigned char byte) { return byte <= ' ' || byte == '\x7F'; }
+bool IsSpaceOrControl(unsigned char byte) {
+    return byte <= ' ' || byte == '\x7F';
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ bool IsLoopbackHost(std::string_view host) {
     const std::string name(host);
     in_addr address4{};
     in6_addr address6{};
-    if (inet_pton(AF_INET, name.c_str(), &address4) == 1) return ntohl(address4.s_addr) >> 24 == IN_LOOPBACKNET;
+    if (inet_pton(AF_INET, name.c_str(), &address4) == 1)
+        return ntohl(address4.s_addr) >> 24 == IN_LOOPBACKNET;
     if (inet_pton(AF_INET6, name.c_str(), &address6) == 1) return IN6_IS_ADDR_LOOPBACK(&address6);
     return strcasecmp(name.c_str(), "localhost") == 0;
 }

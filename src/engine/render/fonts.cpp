@@ -33,7 +33,9 @@ constexpr FT_Fixed kOneIn16Dot16 = 0x10000;
 using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
 using OwnedFace = Owned<FT_FaceRec, FT_Done_Face>;
 
-FT_Pos To26Dot6(float pixels) { return std::lround(pixels * kOneIn26Dot6); }
+FT_Pos To26Dot6(float pixels) {
+    return std::lround(pixels * kOneIn26Dot6);
+}
 
 struct FontFile {
     std::string path;
@@ -79,7 +81,8 @@ public:
     OwnedGlyph LoadOutline(const GlyphShape& shape) {
         const Glyph& glyph = Find(shape.face, shape.character);
         FT_Set_Char_Size(glyph.face, 0, To26Dot6(shape.pixelSize), 0, 0);
-        if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+        if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            return nullptr;
         if (glyph.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return nullptr;
 
         FT_Outline& outline = glyph.face->glyph->outline;
@@ -104,7 +107,8 @@ public:
     }
 
     OwnedGlyph Stroke(FT_Glyph glyph, float width) {
-        FT_Stroker_Set(stroker_.get(), To26Dot6(width / 2), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker_.get(), To26Dot6(width / 2), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         return OwnedGlyph(FT_Glyph_Stroke(&glyph, stroker_.get(), false) == 0 ? glyph : nullptr);
     }
 
@@ -118,7 +122,8 @@ private:
         stroker_.reset(stroker);
 
         const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-        for (const char* query : {"Noto Sans CJK SC:bold", ":lang=zh-cn:outline=true:bold", ":lang=zh-cn:outline=true"}) {
+        for (const char* query :
+             {"Noto Sans CJK SC:bold", ":lang=zh-cn:outline=true:bold", ":lang=zh-cn:outline=true"}) {
             if (!body_) body_ = OpenFace(config.get(), query);
         }
         if (!body_) throw std::runtime_error("no Chinese font is installed (on Debian: fonts-noto-cjk)");
@@ -190,9 +195,13 @@ GlyphBitmap Unite(const GlyphBitmap& first, const GlyphBitmap& second) {
 
 }  // namespace
 
-void Fonts::Open() { FontLibrary::Get(); }
+void Fonts::Open() {
+    FontLibrary::Get();
+}
 
-float Fonts::Advance(FontFace face, char32_t character) { return FontLibrary::Get().Find(face, character).advance; }
+float Fonts::Advance(FontFace face, char32_t character) {
+    return FontLibrary::Get().Find(face, character).advance;
+}
 
 GlyphBitmap Fonts::Rasterise(const GlyphShape& shape) {
     FontLibrary& library = FontLibrary::Get();

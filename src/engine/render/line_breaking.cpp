@@ -10,7 +10,9 @@ constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》〉】�
 constexpr std::u32string_view kNeverLast = U"（《〈【〔「『“‘｛［￥([{$";
 constexpr char32_t kFirstIdeographicBlock = 0x2E80;
 
-bool IsIn(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
+bool IsIn(std::u32string_view set, char32_t character) {
+    return set.find(character) != set.npos;
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (after == U' ' || IsIn(kNeverFirst, after) || IsIn(kNeverLast, before)) return false;
@@ -40,7 +42,8 @@ std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float
         const bool wrapped = end < text.size() && text[end] != U'\n';
         const std::size_t next = wrapped ? end : end + 1;
         while (wrapped && end > begin && text[end - 1] == U' ') --end;
-        lines.push_back({begin, end, std::accumulate(advances.begin() + begin, advances.begin() + end, 0.0f)});
+        lines.push_back(
+            {begin, end, std::accumulate(advances.begin() + begin, advances.begin() + end, 0.0f)});
         begin = next;
     }
     return lines;

@@ -30,7 +30,8 @@ OffscreenTarget::~OffscreenTarget() {
 
 std::vector<unsigned char> OffscreenTarget::ReadPixels() const {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width_) * height_ * kBytesPerPixel);
-    if (SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * kBytesPerPixel) != 0) {
+    if (SDL_RenderReadPixels(Get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             width_ * kBytesPerPixel) != 0) {
         throw SdlError("cannot read the frame");
     }
     for (std::size_t alpha = kBytesPerPixel - 1; alpha < pixels.size(); alpha += kBytesPerPixel) {
@@ -45,7 +46,8 @@ void OffscreenTarget::TryOpenGl() {
         startedVideo_ = SDL_VideoInit("offscreen") == 0;
         if (!startedVideo_) return;
     }
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     window_.reset(SDL_CreateWindow("", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
 }

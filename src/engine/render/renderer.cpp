@@ -33,11 +33,13 @@ Rect UvOf(const Sprite* sprite) {
 float MeshStretch(std::span<const MeshVertex> mesh, const Sprite& sprite) {
     const auto area = [](Vec2 a, Vec2 b) { return std::abs(a.x * b.y - a.y * b.x); };
     const float drawn = area(mesh[1].position - mesh[0].position, mesh[2].position - mesh[0].position);
-    const float source = area(mesh[1].uv - mesh[0].uv, mesh[2].uv - mesh[0].uv) * sprite.size.x * sprite.size.y;
+    const float source =
+        area(mesh[1].uv - mesh[0].uv, mesh[2].uv - mesh[0].uv) * sprite.size.x * sprite.size.y;
     return source > 0 && drawn > 0 ? std::sqrt(drawn / source) : 1;
 }
 
-/// The four lines that cut one axis of a nine-slice picture, where it is drawn and as fractions of the sprite.
+/// The four lines that cut one axis of a nine-slice picture, where it is drawn and as fractions of the
+/// sprite.
 struct Cuts {
     std::array<float, 4> positions;
     std::array<float, 4> fractions;
@@ -52,8 +54,10 @@ Cuts CutAxis(float start, float length, float spriteLength, float before, float 
 float FittedBorderScale(const DrawItem& item) {
     const SpriteBorder& border = item.sprite->border;
     float scale = item.borderScale;
-    if (border.left + border.right > 0) scale = std::min(scale, item.rect.width / (border.left + border.right));
-    if (border.top + border.bottom > 0) scale = std::min(scale, item.rect.height / (border.top + border.bottom));
+    if (border.left + border.right > 0)
+        scale = std::min(scale, item.rect.width / (border.left + border.right));
+    if (border.top + border.bottom > 0)
+        scale = std::min(scale, item.rect.height / (border.top + border.bottom));
     return scale;
 }
 
@@ -73,10 +77,12 @@ Renderer::Result Renderer::Draw(const DrawList& list, const Viewport& viewport) 
     return {static_cast<int>(items.size()), drawCalls, text_.EndFrame()};
 }
 
-Renderer::Material Renderer::MaterialOf(const DrawList& list, const DrawItem& item, const Viewport& viewport) {
+Renderer::Material Renderer::MaterialOf(const DrawList& list, const DrawItem& item,
+                                        const Viewport& viewport) {
     if (!item.sprite) return {};
     const Sprite& sprite = *item.sprite;
-    float stretch = std::max(std::abs(item.rect.width) / sprite.size.x, std::abs(item.rect.height) / sprite.size.y);
+    float stretch =
+        std::max(std::abs(item.rect.width) / sprite.size.x, std::abs(item.rect.height) / sprite.size.y);
     if (item.kind == DrawItem::Kind::Sliced && sprite.HasBorder()) stretch = item.borderScale;
     if (item.kind == DrawItem::Kind::Mesh) stretch = MeshStretch(list.Vertices(item), sprite);
 
@@ -111,7 +117,8 @@ void Renderer::Paint(const DrawList& list, const DrawItem& item, const Viewport&
 
     const Material material = MaterialOf(list, item, viewport);
     if (material.missing) return;
-    batches_.SetMaterial(material.texture, BlendOf(item, material.opaque && item.kind != DrawItem::Kind::Mesh));
+    batches_.SetMaterial(material.texture,
+                         BlendOf(item, material.opaque && item.kind != DrawItem::Kind::Mesh));
 
     const Placement toPixels = viewport.ToPixels(item.state.placement);
     const Rect uv = UvOf(item.sprite);
@@ -131,7 +138,8 @@ void Renderer::PaintSliced(const DrawItem& item, const Placement& toPixels) {
     const Sprite& sprite = *item.sprite;
     const SpriteBorder& border = sprite.border;
     const float scale = FittedBorderScale(item);
-    const Cuts across = CutAxis(item.rect.x, item.rect.width, sprite.size.x, border.left, border.right, scale);
+    const Cuts across =
+        CutAxis(item.rect.x, item.rect.width, sprite.size.x, border.left, border.right, scale);
     const Cuts up = CutAxis(item.rect.y, item.rect.height, sprite.size.y, border.bottom, border.top, scale);
     const Rect uv = UvOf(&sprite);
 

@@ -31,15 +31,18 @@ Color Screenshot::At(Vec2 point) const {
     const Vec2 pixel = Viewport(Vec2(width_, height_)).ToPixels(point);
     const int x = std::clamp(static_cast<int>(pixel.x), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>(pixel.y), 0, height_ - 1);
-    const auto channel = [&](int index) { return pixels_[(y * width_ + x) * kBytesPerPixel + index] / 255.0f; };
+    const auto channel = [&](int index) {
+        return pixels_[(y * width_ + x) * kBytesPerPixel + index] / 255.0f;
+    };
     return {channel(0), channel(1), channel(2), 1};
 }
 
 void Screenshot::SavePng(const std::string& path) const {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     // SDL takes no const pixels, but saving does not change them.
-    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<unsigned char*>(pixels_.data()), width_, height_, 0, width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels_.data()),
+                                                                  width_, height_, 0, width_ * kBytesPerPixel,
+                                                                  SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) throw SdlError("cannot write " + path);
 }
 

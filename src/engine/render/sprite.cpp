@@ -30,8 +30,10 @@ struct PngHeader {
 
 Vec2 ReadPixelSize(const std::string& file) {
     PngHeader header{};
-    std::ifstream(Resources::FullPath(file), std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
-    if (std::memcmp(header.chunkType, "IHDR", sizeof header.chunkType) != 0 || !header.width || !header.height) {
+    std::ifstream(Resources::FullPath(file), std::ios::binary)
+        .read(reinterpret_cast<char*>(&header), sizeof header);
+    if (std::memcmp(header.chunkType, "IHDR", sizeof header.chunkType) != 0 || !header.width ||
+        !header.height) {
         throw std::runtime_error("not a PNG file");
     }
     return Vec2(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));

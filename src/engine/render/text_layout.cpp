@@ -19,8 +19,12 @@ constexpr float kBaselineBelowMiddle = 0.37f;
 constexpr float kFitTolerance = 0.01f;
 constexpr float kShrinkStep = 0.5f;
 
-float Share(HorizontalAlign align) { return static_cast<float>(align) / 2; }
-float Share(VerticalAlign align) { return static_cast<float>(align) / 2; }
+float Share(HorizontalAlign align) {
+    return static_cast<float>(align) / 2;
+}
+float Share(VerticalAlign align) {
+    return static_cast<float>(align) / 2;
+}
 
 /// A text on its way into a box. Widths are in text sizes until the glyphs are placed.
 class Typesetter {
@@ -53,7 +57,8 @@ public:
         const bool linesDropped = truncate && lines_.size() > LinesThatFit();
         if (linesDropped) lines_.resize(LinesThatFit());
 
-        TextLayout layout{.style = style_, .lineCount = static_cast<int>(lines_.size()), .truncated = truncate};
+        TextLayout layout{
+            .style = style_, .lineCount = static_cast<int>(lines_.size()), .truncated = truncate};
         layout.glyphs.reserve(glyphs_.size());
         const float lineHeight = style_.lineHeight * style_.size;
         const float height = lineHeight * static_cast<float>(lines_.size());
@@ -61,7 +66,8 @@ public:
         float baseline = top - lineHeight / 2 - kBaselineBelowMiddle * style_.size;
         float widest = 0;
         for (TextLine& line : lines_) {
-            const bool cut = (truncate && line.width > MaxWidth()) || (linesDropped && &line == &lines_.back());
+            const bool cut =
+                (truncate && line.width > MaxWidth()) || (linesDropped && &line == &lines_.back());
             if (cut) MakeRoomForEllipsis(line);
             PlaceLine(line, cut, baseline, layout.glyphs);
             widest = std::max(widest, line.width * style_.size);
@@ -96,7 +102,8 @@ private:
         while (line.end > line.begin && line.width > MaxWidth()) line.width -= advances_[--line.end];
     }
 
-    void PlaceLine(const TextLine& line, bool withEllipsis, float baseline, std::vector<PlacedGlyph>& placed) const {
+    void PlaceLine(const TextLine& line, bool withEllipsis, float baseline,
+                   std::vector<PlacedGlyph>& placed) const {
         float pen = Indent(box_.x, line.width * style_.size, Share(style_.horizontal));
         const auto place = [&](PlacedGlyph glyph, float advance) {
             glyph.position = {pen, baseline};

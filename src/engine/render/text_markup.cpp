@@ -15,9 +15,10 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr std::size_t kLongestTag = 24;
 
 constexpr std::pair<std::string_view, unsigned> kNamedColors[] = {
-    {"red", 0xFF0000},   {"green", 0x008000},  {"lime", 0x00FF00},    {"blue", 0x0000FF},  {"yellow", 0xFFFF00},
-    {"cyan", 0x00FFFF},  {"orange", 0xFFA500}, {"magenta", 0xFF00FF}, {"white", 0xFFFFFF}, {"black", 0x000000},
-    {"grey", 0x808080},  {"gray", 0x808080},   {"purple", 0x800080},  {"brown", 0xA52A2A},
+    {"red", 0xFF0000},    {"green", 0x008000}, {"lime", 0x00FF00},   {"blue", 0x0000FF},
+    {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF},  {"orange", 0xFFA500}, {"magenta", 0xFF00FF},
+    {"white", 0xFFFFFF},  {"black", 0x000000}, {"grey", 0x808080},   {"gray", 0x808080},
+    {"purple", 0x800080}, {"brown", 0xA52A2A},
 };
 
 std::optional<Color> ParseTagColor(std::string_view text) {

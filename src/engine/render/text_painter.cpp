@@ -20,7 +20,9 @@ constexpr float kGlyphReach = 2;
 constexpr float kGradientTop = 0.77f;
 constexpr float kGradientBottom = -0.03f;
 
-float RoundTo(float value, float steps) { return std::round(value * steps) / steps; }
+float RoundTo(float value, float steps) {
+    return std::round(value * steps) / steps;
+}
 
 Color FillAt(const TextStyle& style, const PlacedGlyph& glyph, float height) {
     if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * style.color.a);
@@ -60,7 +62,8 @@ TextPainter::Pen TextPainter::ChoosePen(const DrawItem& item, const Viewport& vi
 
     const bool undistorted = placement.IsUpright() && std::abs(placement.xAxis.x - scale) < kScaleTolerance &&
                              std::abs(placement.yAxis.y - scale) < kScaleTolerance;
-    return {viewport.ToPixels(placement), pixelSize / size, atRest && undistorted && wanted <= kMaxPixelSize, blend};
+    return {viewport.ToPixels(placement), pixelSize / size, atRest && undistorted && wanted <= kMaxPixelSize,
+            blend};
 }
 
 void TextPainter::PaintGlyphs(const DrawItem& item, const Pen& pen, bool asOutline) {
@@ -71,7 +74,8 @@ void TextPainter::PaintGlyphs(const DrawItem& item, const Pen& pen, bool asOutli
     // A long text in a scroll view shows only a few of its lines.
     const Rect visible = item.VisibleBounds();
     const float reach = kGlyphReach * style.size * item.state.placement.Scale();
-    const Rect near{visible.x - reach, visible.y - reach, visible.width + 2 * reach, visible.height + 2 * reach};
+    const Rect near{visible.x - reach, visible.y - reach, visible.width + 2 * reach,
+                    visible.height + 2 * reach};
 
     for (const PlacedGlyph& glyph : item.text->glyphs) {
         if (!near.Contains(item.state.placement.Apply(item.textOrigin + glyph.position))) continue;

@@ -34,7 +34,8 @@ std::span<Uint32> PixelsOf(SDL_Surface& surface) {
 
 OwnedSurface ReadPicture(const std::string& file) {
     const OwnedSurface stored(IMG_Load(file.c_str()));
-    return OwnedSurface(stored ? SDL_ConvertSurfaceFormat(stored.get(), RenderDevice::kPixelFormat, 0) : nullptr);
+    return OwnedSurface(stored ? SDL_ConvertSurfaceFormat(stored.get(), RenderDevice::kPixelFormat, 0)
+                               : nullptr);
 }
 
 void Premultiply(SDL_Surface& surface) {
@@ -88,7 +89,8 @@ TextureCache::Entry TextureCache::Load(const Sprite& picture, int level) const {
     }
 
     Entry entry;
-    entry.opaque = std::ranges::all_of(PixelsOf(*surface), [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
+    entry.opaque =
+        std::ranges::all_of(PixelsOf(*surface), [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
     if (device_.premultiplied && !entry.opaque) Premultiply(*surface);
     for (; loadedLevel < level; ++loadedLevel) surface = Halve(*surface);
 

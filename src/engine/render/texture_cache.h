@@ -22,7 +22,8 @@ public:
         std::uint64_t lastUse = 0;
     };
 
-    TextureCache(const RenderDevice& device, std::size_t budgetBytes) : device_(device), budget_(budgetBytes) {}
+    TextureCache(const RenderDevice& device, std::size_t budgetBytes)
+        : device_(device), budget_(budgetBytes) {}
 
     /// For drawing `sprite` with that many screen pixels to its design unit. Valid until the next `Trim`.
     const Entry& Get(const Sprite& sprite, float pixelsPerUnit);

@@ -6,7 +6,9 @@ namespace quorix {
 
 namespace {
 
-Uint8 ToByte(float fraction) { return fraction > 0 ? static_cast<Uint8>(std::min(fraction, 1.0f) * 255 + 0.5f) : 0; }
+Uint8 ToByte(float fraction) {
+    return fraction > 0 ? static_cast<Uint8>(std::min(fraction, 1.0f) * 255 + 0.5f) : 0;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void TriangleBatches::AddQuad(const Placement& toPixels, const Rect& rect, const
     const SDL_Color bottomColor = ToVertexColor(bottom);
     for (const Vec2& corner : kCorners) {
         Append(toPixels.Apply({rect.x + corner.x * rect.width, rect.y + corner.y * rect.height}),
-               {uv.x + corner.x * uv.width, uv.y + corner.y * uv.height}, corner.y > 0 ? topColor : bottomColor);
+               {uv.x + corner.x * uv.width, uv.y + corner.y * uv.height},
+               corner.y > 0 ? topColor : bottomColor);
     }
 }
 
@@ -41,8 +44,8 @@ int TriangleBatches::Submit() {
         } else {
             SDL_SetRenderDrawBlendMode(device_.renderer, batch.blend);
         }
-        SDL_RenderGeometry(device_.renderer, batch.texture, vertices_.data() + batch.firstVertex, batch.vertexCount,
-                           nullptr, 0);
+        SDL_RenderGeometry(device_.renderer, batch.texture, vertices_.data() + batch.firstVertex,
+                           batch.vertexCount, nullptr, 0);
     }
     SDL_RenderSetClipRect(device_.renderer, nullptr);
 

@@ -20,7 +20,8 @@ public:
     /// In pixels. Three make a triangle.
     void AddVertex(Vec2 position, Vec2 uv, const Color& color);
     /// `uv` is where the corners of `rect` lie in the texture, so its height is usually negative.
-    void AddQuad(const Placement& toPixels, const Rect& rect, const Rect& uv, const Color& top, const Color& bottom);
+    void AddQuad(const Placement& toPixels, const Rect& rect, const Rect& uv, const Color& top,
+                 const Color& bottom);
 
     /// Draws everything and starts afresh. Returns the number of draw calls.
     int Submit();

@@ -13,9 +13,12 @@ class Viewport {
 public:
     explicit Viewport(Vec2 windowPixels) {
         const Vec2 canvas = kCanvasRect.Size();
-        scale_ = std::min(std::max(windowPixels.x, 1.0f) / canvas.x, std::max(windowPixels.y, 1.0f) / canvas.y);
-        size_ = {std::max(std::round(canvas.x * scale_), 1.0f), std::max(std::round(canvas.y * scale_), 1.0f)};
-        const Vec2 corner{std::floor((windowPixels.x - size_.x) / 2), std::floor((windowPixels.y - size_.y) / 2)};
+        scale_ =
+            std::min(std::max(windowPixels.x, 1.0f) / canvas.x, std::max(windowPixels.y, 1.0f) / canvas.y);
+        size_ = {std::max(std::round(canvas.x * scale_), 1.0f),
+                 std::max(std::round(canvas.y * scale_), 1.0f)};
+        const Vec2 corner{std::floor((windowPixels.x - size_.x) / 2),
+                          std::floor((windowPixels.y - size_.y) / 2)};
         centre_ = corner + size_ / 2.0f;
         axes_ = {size_.x / canvas.x, -size_.y / canvas.y};
     }
