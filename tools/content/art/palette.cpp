@@ -25,6 +25,7 @@ const std::map<std::string_view, GradientKind> kGradientKinds = {
     {"across", {"linearGradient", R"(x1="0%" y1="0%" x2="100%" y2="0%")", "{0}"}},
     {"diagonal", {"linearGradient", R"(x1="0%" y1="0%" x2="100%" y2="100%")", "{0}"}},
     {"radial", {"radialGradient", kCentred, "{0}"}},
+    {"spot", {"radialGradient", R"(cx="50%" cy="45%" r="68%")", "{0}"}},
     {"ramp", {"linearGradient", kDown, "{0}.light, {0}, {0}.shade"}},
     {"glow", {"radialGradient", kCentred, "{0}, {0}@.85 20%, {0}@.45 50%, {0}@.12 78%, {0}@0"}},
     {"cel",
