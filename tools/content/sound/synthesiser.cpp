@@ -45,7 +45,8 @@ Samples Strike(const Note& note, const std::vector<Partial>& partials) {
     for (int i = 0; i < note.length; ++i) {
         const double progress = note.Progress(i);
         for (const Partial& partial : partials) {
-            samples[i] += partial.level * std::exp(-partial.decay * progress) * std::sin(phase * partial.ratio);
+            samples[i] +=
+                partial.level * std::exp(-partial.decay * progress) * std::sin(phase * partial.ratio);
         }
         const double attack = std::min(static_cast<double>(i) / kAttackSamples, 1.0);
         samples[i] *= attack * std::cos(progress * pi / 2);
@@ -110,7 +111,8 @@ std::map<std::string, Samples> SynthesiseClips(const Table& notes) {
         clip.resize(std::max(clip.size(), start + note.size()));
         for (std::size_t i = 0; i < note.size(); ++i) {
             clip[start + i] += gain * note[i];
-            if (std::abs(clip[start + i]) > kLoudest) row.Fail("this gain makes the clip too loud", row.Text("gain"));
+            if (std::abs(clip[start + i]) > kLoudest)
+                row.Fail("this gain makes the clip too loud", row.Text("gain"));
         }
     }
     return clips;

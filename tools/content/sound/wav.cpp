@@ -24,9 +24,10 @@ std::string EncodeWav(const Samples& samples) {
     constexpr std::uint16_t kPcm = 1;
     constexpr std::uint16_t kChannels = 1;
     constexpr std::uint16_t kSampleBytes = sizeof(std::int16_t);
-    const std::string format = LittleEndian(kPcm) + LittleEndian(kChannels) + LittleEndian<std::uint32_t>(kSampleRate) +
-                               LittleEndian<std::uint32_t>(kSampleRate * kSampleBytes) + LittleEndian(kSampleBytes) +
-                               LittleEndian<std::uint16_t>(8 * kSampleBytes);
+    const std::string format = LittleEndian(kPcm) + LittleEndian(kChannels) +
+                               LittleEndian<std::uint32_t>(kSampleRate) +
+                               LittleEndian<std::uint32_t>(kSampleRate * kSampleBytes) +
+                               LittleEndian(kSampleBytes) + LittleEndian<std::uint16_t>(8 * kSampleBytes);
     std::string data;
     for (const double sample : samples) {
         data += LittleEndian<std::int16_t>(std::lround(sample * std::numeric_limits<std::int16_t>::max()));
