@@ -34,7 +34,7 @@ public:
         using Listeners = CallBack<std::decay_t<Args>...>;
         const auto listeners = std::static_pointer_cast<Listeners>(ForRemoval(eventCode, typeid(Listeners)));
         listeners->Remove(owner, method);
-        if (listeners->HasNoEntries()) m_EventTable.erase(eventCode);
+        if (listeners->IsEmpty()) m_EventTable.erase(eventCode);
     }
 
     /// Does nothing for a code without listeners.

@@ -35,18 +35,13 @@ struct DialogDifine {
 class DialogPanel : public Component {
 public:
     void Bind(Fields& fields) override;
+    void OnCreate() override;
     void OnShow() override;
     void OnUpdate() override;
 
     Handle<Text> TipText, ContentText, confirmTxt, cancelTxt;
     Handle<Button> ConfirmBtn, CancelBtn;
     Handle<GameObject> panel;
-
-private:
-    void FitFrame(bool hasButtons);
-
-    /// The press that opened a dialog without buttons must not close it again.
-    bool waitsForRelease_ = false;
 };
 
 }  // namespace quorix

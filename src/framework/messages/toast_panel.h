@@ -8,6 +8,7 @@
 
 namespace quorix {
 
+class Graphic;
 class Text;
 
 /// One line of text that rises and fades out in real time.
@@ -32,10 +33,10 @@ public:
 
 private:
     GameObject* Marker() const;
-    void ShowOpacity();
+    void ShowProgress();
 
     /// The dark strip behind the text.
-    Handle<GameObject> plate_;
+    Handle<Graphic> plate_;
     Color color = Color::White();
     std::string content = "This is a message";
     UToastPosition positionType = UToastPosition::Bottom;

@@ -59,7 +59,9 @@ public:
     GameObject* PoolGo();
 
 private:
+    /// Drops from the queue, on its way, the objects that someone has put back to use.
     GameObject* TakeIdle(const std::string& name);
+    bool IsParked(const GameObject& object) const;
 
     std::map<std::string, ObjectPool<GameObject>> gameObjDict;
     Handle<GameObject> poolGo;

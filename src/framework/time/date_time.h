@@ -29,8 +29,6 @@ class DateTime {
 public:
     struct Parts {
         int year, month, day, hour, minute, second, millisecond;
-        /// 0 is Sunday.
-        int weekday;
     };
 
     constexpr DateTime() = default;

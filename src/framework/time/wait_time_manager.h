@@ -9,7 +9,10 @@ namespace quorix {
 /// becomes of the caller. A callback that uses a scene object must therefore hold a `Handle` to it.
 class WaitTimeManager {
 public:
-    class TaskBehaviour : public Component {};
+    class TaskBehaviour : public Component {
+    public:
+        void OnHide() override { StopAllCoroutines(); }
+    };
 
     /// Calls `callback`, which may be empty, after that many seconds of game time; never in this frame.
     static RoutineHandle WaitTime(float time, Action callback);

@@ -8,11 +8,12 @@ namespace quorix {
 
 class GameObject;
 
-/// Shows digits and the signs "-+/:" on the images of `row`'s first children and hides the other children.
-/// Missing children come from the pool as `objName`; a layout group on the row arranges them.
-void ShowDigits(GameObject* row, std::string_view text, const char* objName = "GoldNum");
+/// Shows digits and the signs "-+/:" on the children of `row` from `firstSlot` on, and hides those left over.
+/// A slot's image is on it or below it. Characters that find no slot are not drawn.
+void ShowDigits(GameObject* row, std::string_view text, int firstSlot = 0);
 
-/// `ShowDigits` for an amount of gold, capped at `ConstData::goldMax`.
+/// An amount of gold, capped at `ConstData::goldMax`. Missing slots come from the pool, so the row needs a
+/// `RowLayout`.
 void ShowGold(GameObject* row, std::int64_t gold);
 
 }  // namespace quorix

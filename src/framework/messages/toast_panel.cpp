@@ -1,0 +1,53 @@
+#include "framework/messages/toast_panel.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/time.h"
+#include "engine/ui/text.h"
+
+namespace quorix {
+namespace {
+
+/// How much wider and higher than its text the plate is.
+constexpr Vec2 kPlateMargin{88, 32};
+
+}  // namespace
+
+QUORIX_COMPONENT(ToastPanel);
+
+void ToastPanel::Bind(Fields& fields) {
+    QUORIX_FIELDS(fields, txt, Top, Bottom, Center, plate_);
+}
+
+void ToastPanel::OnShow() {
+    if (const GameObject* marker = Marker()) txt->Owner()->SetPosition(marker->Position());
+    txt->SetText(content);
+    plate_->Owner()->SetSize(txt->Typeset()->size + kPlateMargin);
+    fadeTimer = kLifeSeconds;
+    ShowProgress();
+}
+
+void ToastPanel::OnUpdate() {
+    fadeTimer -= Time::RealDelta();
+    GameObject* line = txt->Owner();
+    line->SetPosition(line->Position() + Vec3(0, 1 - fadeTimer, 0));
+    ShowProgress();
+    if (fadeTimer < 0) Owner()->SetActive(false);
+}
+
+GameObject* ToastPanel::Marker() const {
+    switch (positionType) {
+        case UToastPosition::Top: return Top;
+        case UToastPosition::Bottom: return Bottom;
+        case UToastPosition::Center: return Center;
+    }
+    return nullptr;
+}
+
+void ToastPanel::ShowProgress() {
+    const float opacity = Clamp01(fadeTimer);
+    txt->SetColor(color.WithAlpha(opacity));
+    plate_->SetAlpha(opacity);
+    plate_->Owner()->SetPosition(txt->Owner()->Position());
+}
+
+}  // namespace quorix

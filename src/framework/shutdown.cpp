@@ -1,0 +1,24 @@
+// Lets the framework start afresh when the engine is booted again in the same process.
+
+#include "engine/scene/world.h"
+#include "framework/events/event_center.h"
+#include "framework/messages/dialog_panel.h"
+#include "framework/panels/ui_panel_mgr.h"
+#include "framework/signals.h"
+
+namespace quorix {
+namespace {
+
+void ForgetRun() {
+    UIPanelMgr::ReleaseInstance();
+    EventCenter::Clear();
+    DialogDifine::clickConfirm = DialogDifine::clickRetry = DialogDifine::clickCancel = nullptr;
+    DialogDifine::state = false;
+    ScreenSignals::allUIPanelState.clear();
+    ScreenSignals::fallPrizeAnimEvents.clear();
+}
+
+[[maybe_unused]] const bool kRegistered = (World::On(FramePhase::Shutdown).Add(ForgetRun), true);
+
+}  // namespace
+}  // namespace quorix
