@@ -45,7 +45,8 @@ void MyTool::LoadScene(const std::string& sceneName) {
 }
 
 float MyTool::GetAudioVolume() {
-    return ProfileSignals::readAudioVolume ? ProfileSignals::readAudioVolume() : ConstData::audioVolumeDefault;
+    return ProfileSignals::readAudioVolume ? ProfileSignals::readAudioVolume()
+                                           : ConstData::audioVolumeDefault;
 }
 
 void MyTool::PlayAudio(const std::string& audioName, float volume) {

@@ -89,7 +89,8 @@ DateTime MyTool::GetNetworkTime() {
 }
 
 std::string MyTool::GetWebClient(const std::string& url) {
-    const HttpResponse response = Http::Get().Send({.url = url, .timeoutMilliseconds = kClockTimeoutMilliseconds});
+    const HttpResponse response =
+        Http::Get().Send({.url = url, .timeoutMilliseconds = kClockTimeoutMilliseconds});
     if (response.Ok()) return response.body;
     Log::Warning("Network Time Get Fail,Get Local Time: {}", response.error);
     return {};

@@ -23,9 +23,9 @@ std::shared_ptr<void> EventCenter::ForRemoval(EventCode eventCode, const std::ty
     const Entry& entry = found->second;
     if (!entry.listeners) throw std::logic_error(fmt::format("移除监听错误：事件{0}没有对应的委托", name));
     if (*entry.type != type) {
-        throw std::logic_error(
-            fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
-                        name, TypeName(*entry.type), TypeName(type)));
+        throw std::logic_error(fmt::format(
+            "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}", name,
+            TypeName(*entry.type), TypeName(type)));
     }
     return entry.listeners;
 }

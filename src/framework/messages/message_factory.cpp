@@ -56,7 +56,8 @@ GameObject* MessageFactory::CreateFloatWold(const std::string& content, Vec3 pos
 
     GameObject* object = PoolMgr::Instance().GetGameObject(GetDamagePrefab(type), pos, parent);
     auto* text = object ? object->GetComponent<FloatingText>() : nullptr;
-    if (!text) throw std::logic_error(fmt::format("No floating text for damage type {}", static_cast<int>(type)));
+    if (!text)
+        throw std::logic_error(fmt::format("No floating text for damage type {}", static_cast<int>(type)));
     object->SetPosition(pos);
     text->SetInfo(content, type);
     return object;

@@ -21,7 +21,7 @@ void ToastPanel::Bind(Fields& fields) {
 void ToastPanel::OnShow() {
     if (const GameObject* marker = Marker()) txt->Owner()->SetPosition(marker->Position());
     txt->SetText(content);
-    plate_->Owner()->SetSize(txt->Typeset()->size + kPlateMargin);
+    plate_->Owner()->SetSize(txt->Typeset()->bounds.Size() + kPlateMargin);
     fadeTimer = kLifeSeconds;
     ShowProgress();
 }

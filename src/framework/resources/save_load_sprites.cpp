@@ -31,7 +31,8 @@ void SaveLoadSprites::OnStart() {
     AddByName(allMonsterIcons, allMonsterCardIconSprites);
 
     const auto sheetAndParts = Sprites::LoadAll(numIconSpritesFilePath);
-    for (int key = 0; key + 1 < std::ssize(sheetAndParts); ++key) allNumIconSprites[key] = sheetAndParts[key + 1];
+    for (int key = 0; key + 1 < std::ssize(sheetAndParts); ++key)
+        allNumIconSprites[key] = sheetAndParts[key + 1];
 }
 
 const Sprite* SaveLoadSprites::SpellIcon(std::string_view name) {

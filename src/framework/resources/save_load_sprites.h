@@ -8,7 +8,7 @@
 
 namespace quorix {
 
-class Sprite;
+struct Sprite;
 
 /// The signs at the end of the number sheet, by their distance from its end.
 enum class NumberSign { Minus = 5, Plus = 4, Slash = 3, Colon = 2 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/text.h"
 
@@ -91,7 +92,8 @@ std::string FormatRun(const DateTime::Parts& parts, char letter, size_t length) 
         case 'h': return padded(parts.hour % 12 == 0 ? 12 : parts.hour % 12);
         case 'm': return padded(parts.minute);
         case 's': return padded(parts.second);
-        case 'f': return fmt::format("{:0<{}}", fmt::format("{:03}", parts.millisecond).substr(0, length), length);
+        case 'f':
+            return fmt::format("{:0<{}}", fmt::format("{:03}", parts.millisecond).substr(0, length), length);
         default: return std::string(length, letter);
     }
 }
@@ -107,8 +109,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 std::string TimeSpan::ToString() const {
     const std::int64_t length = std::abs(milliseconds);
     const std::string days = length >= kDay ? fmt::format("{}.", length / kDay) : "";
-    return fmt::format("{}{}{:02}:{:02}:{:02}", milliseconds <= -kSecond ? "-" : "", days, length % kDay / kHour,
-                       length % kHour / kMinute, length % kMinute / kSecond);
+    return fmt::format("{}{}{:02}:{:02}:{:02}", milliseconds <= -kSecond ? "-" : "", days,
+                       length % kDay / kHour, length % kHour / kMinute, length % kMinute / kSecond);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -183,7 +185,8 @@ DateTime DateTime::Date() const {
 
 DateTime DateTime::operator+(TimeSpan span) const {
     DateTime sum;
-    sum.milliseconds_ = milliseconds_ + std::clamp(span.milliseconds, -milliseconds_, kWholeRange - 1 - milliseconds_);
+    sum.milliseconds_ =
+        milliseconds_ + std::clamp(span.milliseconds, -milliseconds_, kWholeRange - 1 - milliseconds_);
     return sum;
 }
 
