@@ -13,7 +13,7 @@ namespace {
 using quorix::server::ServerOptions;
 
 constexpr int kDefaultPort = 50052;
-constexpr int kDefaultWebPort = 50053;
+constexpr int kDefaultWebPort = 50080;
 constexpr int kHighestPort = 65535;
 
 std::string BuiltRivalsFile() {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "net/client/deadline.h"
 #include "net/client/save_queue.h"
+#include "net/client/server_channel.h"
 
 namespace quorix {
 namespace {
@@ -109,6 +110,8 @@ void WorkerRegistry::SaveThread(const Worker& thread) {
 void WorkerRegistry::CloseAllThread() {
     if (!SaveQueue::Flush(kQuitWaitSeconds))
         Log::Warning("Quitting with saves that the server has not confirmed");
+    // Several owners close the workers on the way out, and a hung server must not be waited for by each.
+    if (!SaveQueue::IsIdle()) ServerChannel::Close();
     // A worker may start another while it ends, hence the loop.
     for (auto workers = RunningWorkers(); !workers.empty(); workers = RunningWorkers()) {
         // Newest first: a queued save must not get its turn because the one before it was cancelled.

@@ -1,0 +1,186 @@
+#include "net/sign_in.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/player/user_egg_info.h"
+#include "data/player/user_info.h"
+#include "data/player/user_monster_info.h"
+#include "data/player/user_shop_info.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "net/client/greeter_client.h"
+#include "net/client/save_keys.h"
+#include "net/client/worker.h"
+
+namespace quorix {
+namespace {
+
+constexpr char kNotStampedYet[] = "0";
+constexpr char kStamped[] = "1";
+constexpr char kGiftNotShown[] = "0";
+constexpr char kShowOwnNickName[] = "1";
+
+std::string CardPageKey(int page) {
+    return save_key::kCards + std::to_string(page);
+}
+
+bool Lists(const DataKeys& keys, const std::string& key) {
+    return std::ranges::find(keys.DataAllKeys, key) != keys.DataAllKeys.end();
+}
+
+}  // namespace
+
+SignIn::SignIn(std::string deviceId, float retrySeconds)
+    : deviceId_(std::move(deviceId)), retrySeconds_(retrySeconds) {}
+
+std::optional<PlayerTexts> SignIn::Run() {
+    const auto [code, mark] = KeyReply::Fetch(deviceId_, save_key::kIsNew);
+    bool ready = false;
+    if (code == kReplyFailure || (code == kReplySuccess && mark == kNotStampedYet)) {
+        ready = SaveInitData();
+        if (ready) Log::Info("服务器初始化创建成功 新用户登录初始化");
+    } else if (code != kReplySuccess) {
+        Log::Info("服务器异常...");
+    } else if (mark == kStamped) {
+        ready = LoadExistingPlayer();
+        if (ready) Log::Info("服务器初始化创建成功 用户登录初始化");
+    }
+    if (ready) return std::move(texts_);
+    if (!Worker::IsAborted())
+        Log::Error("The sign-in has stopped: the server did not give the player's records");
+    return std::nullopt;
+}
+
+bool SignIn::SaveInitData() {
+    const UserInfo profile{.NickName = ConstData::userDefaultNickName, .deviceID = deviceId_};
+    texts_ = {.isNew = true,
+              .profile = json::ToJson(profile),
+              .cardPages = {json::ToJson(UserMonsterInfos())},
+              .eggs = json::ToJson(UserEggInfos()),
+              .shop = json::ToJson(UserShopInfos()),
+              .gold = std::to_string(ConstData::goldInit),
+              .bigGiftBag = kGiftNotShown};
+    if (!CreatDataAndInitSave()) return false;
+    Log::Info("初始化保存数据");
+    return true;
+}
+
+bool SignIn::CreatDataAndInitSave() {
+    const auto save = [this](const std::string& key, const std::string& text) {
+        return GreeterClient::SaveUserData(deviceId_, key, text, /*tipIs=*/false) == kReplySuccess;
+    };
+    const std::pair<std::string, std::string> records[] = {
+        {save_key::kProfile, texts_.profile},
+        {save_key::kEggs, texts_.eggs},
+        {save_key::kCards, texts_.cardPages.front()},
+        {save_key::kShop, texts_.shop},
+        {save_key::kTeam, ""},
+        {save_key::kBattleRecord, ""},
+        {save_key::kGold, texts_.gold},
+        {save_key::kBigGiftBag, texts_.bigGiftBag},
+    };
+    for (const auto& [key, text] : records) {
+        if (!save(key == save_key::kCards ? CardPageKey(0) : key, text)) return false;
+        dataKeys.DataAllKeys.push_back(key);
+    }
+    return save(save_key::kDataKeys, json::ToJson(dataKeys));
+}
+
+bool SignIn::LoadExistingPlayer() {
+    const KeyReply keyList = KeyReply::Fetch(deviceId_, save_key::kDataKeys);
+    if (keyList.code != kReplySuccess) return false;
+    dataKeys = json::FromJson<DataKeys>(keyList.value);
+    return LoadData();
+}
+
+bool SignIn::LoadData() {
+    for (; dataLoadIndex < ConstData::allDataKeyInfos.size(); ++dataLoadIndex) {
+        const std::string key = ConstData::allDataKeyInfos[dataLoadIndex];
+        if (!Lists(dataKeys, key)) {
+            CreateMissingKey(key);
+        } else if (!(key == save_key::kCards ? LoadCardPages() : LoadKey(key))) {
+            return false;
+        }
+    }
+    Log::Info("数据拉取成功...进入游戏");
+    return newAddDataKeys.empty() || RecordCreatedKeys();
+}
+
+bool SignIn::LoadCardPages() {
+    for (;;) {
+        const std::string key = CardPageKey(monsterDataLoadIndex);
+        Log::Info("解析卡牌数据==={}", key);
+        std::string page;
+        cardDataGetResult = GreeterClient::GetUserData(deviceId_, key, page);
+        if (cardDataGetResult == kReplyFailure) return true;
+        if (cardDataGetResult == kReplySuccess) {
+            Log::Info("解析卡牌数据：{}", page);
+            texts_.cardPages.push_back(std::move(page));
+            ++monsterDataLoadIndex;
+        } else if (!WaitToReadAgain(save_key::kCards)) {
+            return false;
+        }
+    }
+}
+
+bool SignIn::LoadKey(const std::string& key) {
+    std::string text;
+    while (GreeterClient::GetUserData(deviceId_, key, text) != kReplySuccess) {
+        if (!WaitToReadAgain(key)) return false;
+    }
+    Log::Info("解析数据：{}", text);
+    Keep(key, std::move(text));
+    Log::Info("正常登录===数据拉取成功 {}===={}==", dataLoadIndex, key);
+    return true;
+}
+
+void SignIn::CreateMissingKey(const std::string& key) {
+    std::string text = GetNewAddDataDefaultValue(key);
+    // Listing a key that was never written would make every later sign-in wait for it without end.
+    if (GreeterClient::SetUserInfo(deviceId_, key, text, /*tipIs=*/false) == kReplySuccess) {
+        newAddDataKeys.push_back(key);
+    }
+    Keep(key, std::move(text));
+}
+
+bool SignIn::RecordCreatedKeys() {
+    const KeyReply keyList = KeyReply::Fetch(deviceId_, save_key::kDataKeys);
+    if (keyList.code != kReplySuccess) return false;
+    DataKeys keys = keyList.value.empty() ? DataKeys() : json::FromJson<DataKeys>(keyList.value);
+    for (const std::string& key : newAddDataKeys) {
+        if (!Lists(keys, key)) keys.DataAllKeys.push_back(key);
+    }
+    GreeterClient::StartSave(deviceId_, save_key::kDataKeys, json::ToJson(keys), /*tipIs=*/false);
+    return true;
+}
+
+bool SignIn::WaitToReadAgain(const std::string& key) const {
+    Log::Info("正常登录===数据拉取失败 {}  等待 3秒 继续拉取=={}==", dataLoadIndex, key);
+    return Worker::Pause(retrySeconds_);
+}
+
+void SignIn::Keep(const std::string& key, std::string text) {
+    if (key == save_key::kProfile) {
+        texts_.profile = std::move(text);
+    } else if (key == save_key::kEggs) {
+        texts_.eggs = std::move(text);
+    } else if (key == save_key::kShop) {
+        texts_.shop = std::move(text);
+    } else if (key == save_key::kGold) {
+        texts_.gold = std::move(text);
+    } else if (key == save_key::kBigGiftBag) {
+        texts_.bigGiftBag = std::move(text);
+    } else if (key == save_key::kDefaultNickName) {
+        // Also when this sign-in has only just created it, or a name chosen on the first day would be lost.
+        texts_.nickNameMark = {kReplySuccess, std::move(text)};
+    }
+}
+
+std::string SignIn::GetNewAddDataDefaultValue(const std::string& key) {
+    if (key == save_key::kBigGiftBag) return kGiftNotShown;
+    if (key == save_key::kDefaultNickName) return kShowOwnNickName;
+    return {};
+}
+
+}  // namespace quorix

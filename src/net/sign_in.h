@@ -1,0 +1,60 @@
+/// The worker's half of the sign-in: it creates or reads the player's records, as texts, and touches no
+/// store.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/key_reply.h"
+#include "data/player/save_records.h"
+
+namespace quorix {
+
+/// What the server holds for the player once the sign-in is over.
+struct PlayerTexts {
+    bool isNew = false;
+    std::string profile;
+    std::vector<std::string> cardPages;
+    std::string eggs;
+    std::string shop;
+    std::string gold;
+    std::string bigGiftBag;
+    /// Unanswered for a new player, who has no such key yet.
+    KeyReply nickNameMark;
+};
+
+class SignIn {
+public:
+    SignIn(std::string deviceId, float retrySeconds);
+
+    /// Blocks, repeating the reads that fail until the worker is aborted. Nothing when the sign-in cannot go
+    /// on; the log says why. Throws json::Error for an unreadable key list.
+    std::optional<PlayerTexts> Run();
+
+private:
+    bool SaveInitData();
+    bool CreatDataAndInitSave();
+
+    bool LoadExistingPlayer();
+    bool LoadData();
+    bool LoadCardPages();
+    bool LoadKey(const std::string& key);
+    void CreateMissingKey(const std::string& key);
+    bool RecordCreatedKeys();
+    bool WaitToReadAgain(const std::string& key) const;
+    void Keep(const std::string& key, std::string text);
+    static std::string GetNewAddDataDefaultValue(const std::string& key);
+
+    std::string deviceId_;
+    float retrySeconds_;
+    PlayerTexts texts_;
+
+    std::size_t dataLoadIndex = 0;
+    int monsterDataLoadIndex = 0;
+    std::string cardDataGetResult = "0";
+    DataKeys dataKeys;
+    std::vector<std::string> newAddDataKeys;
+};
+
+}  // namespace quorix
