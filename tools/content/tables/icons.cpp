@@ -40,14 +40,26 @@ std::string_view KindBadge(const SkillBaseInfo& skill, const Buffs& buffs) {
     return main.BuffTag == BuffTag::DeBuff ? "down" : "up";
 }
 
+/// A monster's skills lie side by side, so those that share a glyph differ in their plate. The last of them,
+/// which is the grander one, keeps the element's.
+std::string_view Plate(const Monster& monster, std::size_t slot) {
+    int later_twins = 0;
+    for (std::size_t later = slot + 1; later < monster.kit.size(); ++later) {
+        if (monster.kit[later].glyph == monster.kit[slot].glyph) ++later_twins;
+    }
+    if (later_twins == 0) return monster.element;
+    return later_twins == 1 ? "steel" : "gold";
+}
+
 }  // namespace
 
 std::string ListIcons(const Roster& roster, const Buffs& buffs) {
     std::string list;
     for (const Monster& monster : roster) {
-        for (const auto& [skill, glyph] : monster.kit) {
-            list += fmt::format("{} {} {} {} {}\n", skill.resPath, glyph, monster.element, ScopeBadge(skill),
-                                KindBadge(skill, buffs));
+        for (std::size_t slot = 0; slot < monster.kit.size(); ++slot) {
+            const auto& [skill, glyph] = monster.kit[slot];
+            list += fmt::format("{} {} {} {} {}\n", skill.resPath, glyph, Plate(monster, slot),
+                                ScopeBadge(skill), KindBadge(skill, buffs));
         }
     }
     return list;
