@@ -12,6 +12,11 @@ struct CanvasState : DrawState {
     int order = 0;
 };
 
+/// The upright part of the canvas in which a rectangle drawn with `state` shows; may be empty.
+inline Rect VisiblePart(const DrawState& state, const Rect& rect) {
+    return DrawItem{.state = state, .rect = rect}.VisibleBounds();
+}
+
 /// `Near` is the margin that makes a small control large enough for a finger.
 enum class Hit { Miss, Near, Inside };
 

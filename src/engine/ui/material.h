@@ -1,8 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_element.h"
@@ -39,7 +38,7 @@ public:
     const Sprite* sprite = nullptr;
 
 private:
-    std::vector<std::pair<std::string, Vec4>> parameters_;
+    std::map<std::string, Vec4, std::less<>> parameters_;
 };
 
 }  // namespace quorix

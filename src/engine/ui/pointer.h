@@ -67,6 +67,8 @@ protected:
 
 class DragListener {
 public:
+    /// A press that may become a drag of this object.
+    virtual void OnPressBeforeDrag(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent&) {}

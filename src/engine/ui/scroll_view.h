@@ -24,6 +24,7 @@ private:
     friend class ScrollView;
 
     void ShowPosition();
+    int Axis() const;
     float HandleShare() const;
     float ValueAt(Vec2 point) const;
 
@@ -34,7 +35,7 @@ private:
 
 /// Moves its content, which is clipped to the content's parent, by drag, inertia, wheel and scroll bar.
 /// It keeps its distance from the start when the content grows. Disabling it stops the scrolling.
-class ScrollView : public Component, public PointerDownListener, public DragListener, public WheelListener {
+class ScrollView : public CanvasElement, public DragListener, public WheelListener {
 public:
     GameObject* Content() const { return content_; }
     bool IsHorizontal() const { return horizontal_; }
@@ -52,7 +53,8 @@ public:
     void OnCreate() override;
     void OnHide() override;
     void OnLateUpdate() override;
-    void OnPointerDown(const PointerEvent& event) override;
+    Hit TestHit(Vec2 local) const override;
+    void OnPressBeforeDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -64,6 +66,7 @@ public:
 private:
     /// Distances run along the axis, from the start of the content towards its end.
     float Along(Vec2 vector) const { return horizontal_ ? -vector.x : vector.y; }
+    float Length(const GameObject& object) const;
     float Range() const;
     float Offset() const;
     void SetOffset(float offset);

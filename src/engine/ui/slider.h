@@ -8,7 +8,6 @@ namespace quorix {
 class Image;
 
 /// A value between two bounds, set by pressing or dragging along its object from left to right.
-/// With `interactable="false"` and `disabledTint="#FFFFFF"` it serves as a plain bar.
 class Slider : public Control, public DragListener {
 public:
     float Value() const { return value_; }

@@ -31,6 +31,7 @@ private:
 
     void Set(bool on, bool notify);
     void ShowState();
+    void Notify();
 
     bool isOn_ = false;
     Handle<ToggleGroup> group_;
@@ -48,6 +49,8 @@ public:
 
     /// Whether a click on the toggle that is on switches it off. Code always may.
     bool allowSwitchOff = false;
+    /// Whether such a click, when it changes nothing, raises the toggle's events all the same.
+    bool reportReselect = false;
 
 private:
     friend class Toggle;
