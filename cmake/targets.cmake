@@ -1,7 +1,22 @@
 set(QUORIX_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 
 # Everything that writes into the assets folder hangs itself on this target.
-add_custom_target(quorix_assets ALL)
+add_custom_target(quorix_assets)
+
+# What the programs wait for before they can run.
+add_custom_target(quorix_assets_ready ALL)
+if(QUORIX_SHARED_ASSETS)
+    if(NOT IS_SYMLINK ${QUORIX_ASSETS_DIR})
+        file(REMOVE_RECURSE ${QUORIX_ASSETS_DIR})
+    endif()
+    file(MAKE_DIRECTORY ${QUORIX_SHARED_ASSETS})
+    file(CREATE_LINK ${QUORIX_SHARED_ASSETS} ${QUORIX_ASSETS_DIR} SYMBOLIC)
+else()
+    add_dependencies(quorix_assets_ready quorix_assets)
+endif()
+
+# The test programs labelled "threaded": all that the thread sanitizer needs built.
+add_custom_target(threaded_tests)
 
 function(quorix_add_folders)
     foreach(folder IN LISTS ARGN)
@@ -53,7 +68,10 @@ function(quorix_tests name)
     # Test bodies gain nothing from the optimiser and compile three times faster without it.
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    add_dependencies(${name} quorix_assets)
+    add_dependencies(${name} quorix_assets_ready)
+    if("threaded" IN_LIST ARG_LABELS)
+        add_dependencies(threaded_tests ${name})
+    endif()
     list(JOIN ARG_LABELS "+" labels)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600 LABELS "${name}+${labels}")

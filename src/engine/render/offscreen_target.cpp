@@ -46,8 +46,7 @@ void OffscreenTarget::TryOpenGl() {
         startedVideo_ = SDL_VideoInit("offscreen") == 0;
         if (!startedVideo_) return;
     }
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
+    RequestTrueColor();
     window_.reset(SDL_CreateWindow("", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
 }

@@ -11,6 +11,11 @@ SDL_BlendMode PremultipliedBlend(SDL_BlendFactor backdropFactor) {
 
 }  // namespace
 
+void RequestTrueColor() {
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
 RenderDevice::RenderDevice(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
     const SDL_BlendMode over = PremultipliedBlend(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
     premultiplied = SDL_SetRenderDrawBlendMode(renderer, over) == 0;

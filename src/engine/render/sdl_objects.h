@@ -19,6 +19,9 @@ struct SdlError : std::runtime_error {
     explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
 };
 
+/// Makes the next OpenGL window one of eight bits a channel, and without a depth buffer to clear.
+void RequestTrueColor();
+
 /// What we draw into, and how its textures hold transparency.
 struct RenderDevice {
     static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;

@@ -33,8 +33,6 @@ public:
         return {placement.xAxis * axes_, placement.yAxis * axes_, ToPixels(placement.origin)};
     }
 
-    bool operator==(const Viewport&) const = default;
-
 private:
     float scale_;
     Vec2 size_;

@@ -1,0 +1,177 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "engine/platform/files.h"
+#include "engine/render/offscreen_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
+#include "support/temp_assets.h"
+
+namespace quorix {
+namespace {
+
+constexpr Uint32 kRed = 0xFFFF0000;
+constexpr Uint32 kGreen = 0xFF00FF00;
+constexpr Uint32 kBlue = 0xFF0000FF;
+
+MATCHER_P(LooksLike, rgb, "") {
+    const Color wanted = Color::Hex(rgb);
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 0.06f;
+}
+
+/// Sprites are kept by path for the whole run, so each test names its own.
+class Drawing : public testing::Test {
+protected:
+    /// A square picture of one colour, with a patch of another.
+    void WritePng(const std::string& file, int side, Uint32 argb, SDL_Rect patch = {}, Uint32 patchArgb = 0) {
+        const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 0, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(surface.get(), nullptr, argb);
+        SDL_FillRect(surface.get(), &patch, patchArgb);
+        Write(file, "");
+        ASSERT_EQ(IMG_SavePNG(surface.get(), Resources::FullPath(file).c_str()), 0);
+    }
+
+    void Write(const std::string& file, std::string_view text) { WriteFileAtomically(Resources::FullPath(file), text); }
+
+    TempAssets assets;
+    DrawList list;
+};
+
+TEST_F(Drawing, AFolderListsEachSheetBeforeItsPartsAndNoSmallerLevels) {
+    for (const char* file : {"Set/b.png", "Set/b.half.png", "Set/a.png"}) WritePng(file, 40, kRed);
+    Write("Set/a.json", R"({"sprites": [{"name": "9", "x": 0, "y": 0, "w": 10, "h": 20},
+                                        {"name": "1", "x": 20, "y": 0, "w": 20, "h": 20}]})");
+    std::vector<std::string> names;
+    for (const Sprite* sprite : Sprites::LoadAll("Set")) names.push_back(sprite->name);
+    EXPECT_THAT(names, testing::ElementsAre("a", "9", "1", "b"));
+    EXPECT_EQ(Sprites::Load("Set/a#9"), Sprites::LoadAll("Set")[1]);
+    EXPECT_EQ(Sprites::Load("Set/a#9")->size, Vec2(5, 10));
+}
+
+TEST_F(Drawing, MissingAndBrokenSpritesAreNull) {
+    WritePng("fine.png", 4, kRed);
+    WritePng("described.png", 4, kRed);
+    Write("described.json", R"({"border": "wide"})");
+    Write("text.png", "this is long enough, but it is no picture");
+    for (const char* path : {"nothing", "fine#part", "described", "text", "../fine", ""}) {
+        EXPECT_EQ(Sprites::Load(path), nullptr) << path;
+    }
+}
+
+TEST_F(Drawing, WhatCannotBeSeenIsNotRecorded) {
+    const Rect square{0, 0, 10, 10};
+    list.AddSprite({.tint = Color::Clear()}, nullptr, square);
+    list.AddSprite({.clip = {20, 0, 10, 10}}, nullptr, square);
+    list.AddSprite({.placement = {.origin = {400, 0}}}, nullptr, square);
+    list.AddSprite({.placement = {.xAxis = {0, 0}}}, nullptr, square);
+    list.AddSprite({.placement = {.origin = {NAN, 0}}}, nullptr, square);
+    EXPECT_EQ(list, DrawList());
+}
+
+TEST_F(Drawing, PicturesAreUprightTintedBlendedAndClipped) {
+    WritePng("flag.png", 200, kRed, {0, 0, 100, 100}, kGreen);
+    list.AddSprite({}, Sprites::Load("flag"), {0, 0, 100, 100});
+    list.AddSprite({.tint = Color::Hex(0x0000FF, 0.5f), .clip = {0, 0, 50, 50}}, nullptr, {0, 0, 100, 100});
+    list.AddSprite({.tint = Color::Green(), .blend = Blend::Additive}, nullptr, {50, 50, 50, 50});
+
+    const Screenshot shot(list);
+    EXPECT_THAT(shot.At({25, 75}), LooksLike(0x00FF00));
+    EXPECT_THAT(shot.At({25, 25}), LooksLike(0x800080));
+    EXPECT_THAT(shot.At({75, 25}), LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At({75, 75}), LooksLike(0xFFFF00));
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsBorder) {
+    WritePng("frame.png", 100, kRed, {20, 40, 60, 40}, kBlue);
+    Write("frame.json", R"({"border": [10, 20, 10, 10]})");
+    list.AddSliced({}, Sprites::Load("frame"), {0, 0, 100, 100}, 1);
+
+    const Screenshot shot(list);
+    for (const Vec2& point : {Vec2(5, 50), Vec2(50, 84), Vec2(50, 5)}) EXPECT_THAT(shot.At(point), LooksLike(0xFF0000));
+    for (const Vec2& point : {Vec2(15, 50), Vec2(50, 74), Vec2(50, 15)}) EXPECT_THAT(shot.At(point), LooksLike(0x0000FF));
+}
+
+TEST_F(Drawing, TheSmallestLevelThatIsSharpEnoughIsDrawn) {
+    WritePng("levels.png", 200, kRed);
+    WritePng("levels.half.png", 100, kGreen);
+    WritePng("levels.quarter.png", 50, kBlue);
+    list.AddSprite({}, Sprites::Load("levels"), {0, 0, 150, 150});
+    list.AddSprite({}, Sprites::Load("levels"), {-100, 0, 80, 80});
+    list.AddSprite({}, Sprites::Load("levels"), {0, -100, 20, 20});
+
+    const Screenshot shot(list);
+    EXPECT_THAT(shot.At({10, 10}), LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At({-90, 10}), LooksLike(0x00FF00));
+    EXPECT_THAT(shot.At({10, -90}), LooksLike(0x0000FF));
+}
+
+TEST_F(Drawing, TextHasItsFillInsideAnOutlineThatReachesFurtherDown) {
+    const TextStyle style{.size = 200, .color = Color::Green(), .outline = Color::Red()};
+    list.AddText({}, LayOutText("一", style, {0, 0}), {0, 0});
+
+    const Screenshot shot(list);
+    int above = 0;
+    int fill = 0;
+    int below = 0;
+    for (float y = 100; y > -100; --y) {
+        if (testing::Value(shot.At({0, y}), LooksLike(0x00FF00))) ++fill;
+        if (testing::Value(shot.At({0, y}), LooksLike(0xFF0000))) ++(fill == 0 ? above : below);
+    }
+    EXPECT_GT(fill, 10);
+    EXPECT_NEAR(above, 20, 2);
+    EXPECT_NEAR(below, 34, 2);
+}
+
+class Frames : public Drawing {
+protected:
+    Renderer::Result Draw() { return renderer.Draw(list, Viewport({75, 133})); }
+
+    static constexpr std::size_t kBudget = 1000;
+    OffscreenTarget target{75, 133};
+    Renderer renderer{target.Get(), kBudget};
+};
+
+TEST_F(Frames, OnlyAnOpaqueFullScreenPictureHidesWhatIsBelow) {
+    WritePng("wall.png", 8, kRed);
+    WritePng("glass.png", 8, kRed, {0, 0, 1, 1}, 0);
+    list.AddSprite({}, nullptr, {0, 0, 10, 10});
+    list.AddSprite({}, Sprites::Load("glass"), kCanvasRect);
+    list.AddSprite({.tint = Color::White().WithAlpha(0.9f)}, Sprites::Load("wall"), kCanvasRect);
+    list.AddSprite({.clip = {-375, -667, 750, 1300}}, Sprites::Load("wall"), kCanvasRect);
+    EXPECT_EQ(Draw().itemsDrawn, 4);
+
+    list.AddSprite({}, Sprites::Load("wall"), kCanvasRect);
+    list.AddSprite({}, Sprites::Load("wall"), {0, 0, 600, 600});
+    const Renderer::Result result = Draw();
+    EXPECT_EQ(result.itemsDrawn, 2);
+    EXPECT_EQ(result.drawCalls, 1);
+}
+
+TEST_F(Frames, PicturesNoLongerDrawnMakeRoom) {
+    constexpr int kSide = 20;
+    for (const std::string name : {"first", "second", "third"}) {
+        WritePng(name + ".png", kSide, kRed);
+        list.Clear();
+        list.AddSprite({}, Sprites::Load(name), {0, 0, 300, 300});
+        Draw();
+        EXPECT_EQ(renderer.TextureBytes(), kSide * kSide * sizeof(Uint32));
+    }
+}
+
+TEST_F(Frames, AScaledTextIsDrawnAgainOnceItRests) {
+    list.AddText({.placement = {{0.8f, 0}, {0, 0.8f}}}, LayOutText("战斗", {}, {100, 50}), {0, 0});
+    EXPECT_TRUE(Draw().provisional);
+    EXPECT_FALSE(Draw().provisional);
+}
+
+TEST(Viewport, LetterboxesAndMapsPixelsBackToTheCanvas) {
+    const Viewport wide({1001, 667});
+    EXPECT_EQ(wide.Size(), Vec2(375, 667));
+    EXPECT_EQ(wide.ToCanvas({313, 0}), Vec2(-375, 667));
+    EXPECT_EQ(wide.ToPixels(Vec2(375, -667)), Vec2(688, 667));
+}
+
+}  // namespace
+}  // namespace quorix
