@@ -53,7 +53,8 @@ void UpdateLayoutAndDrawList(benchmark::State& state) {
     }
     if (list.Items().size() < 1500) state.SkipWithError("the scene is not all on screen");
 }
-QUORIX_FIGURE(UpdateLayoutAndDrawList, "Update, layout and draw list of 1,500 objects with 60 labels", AtMost(1, "ms"));
+QUORIX_FIGURE(UpdateLayoutAndDrawList, "Update, layout and draw list of 1,500 objects with 60 labels",
+              AtMost(1, "ms"));
 
 void HeadlessStep(benchmark::State& state) {
     const CrowdedScene scene;

@@ -41,8 +41,8 @@ public:
             }
             const double value = ValueOf(run, target.unit);
             const bool met = target.isMinimum ? value >= target.limit : value <= target.limit;
-            fmt::print("{:<6}  {:>10.3f} {:<4} (target: at {} {:g})  {}\n", met ? "ok" : "MISSED", value, target.unit,
-                       target.isMinimum ? "least" : "most", target.limit, description);
+            fmt::print("{:<6}  {:>10.3f} {:<4} (target: at {} {:g})  {}\n", met ? "ok" : "MISSED", value,
+                       target.unit, target.isMinimum ? "least" : "most", target.limit, description);
             allMet_ = allMet_ && met;
         }
     }
@@ -52,7 +52,8 @@ public:
 private:
     static double ValueOf(const Run& run, const std::string& unit) {
         if (run.counters.contains(kFigureCounter)) return run.counters.at(kFigureCounter);
-        static const std::map<std::string, double> kPerSecond{{"s", 1}, {"ms", 1e3}, {"µs", 1e6}, {"ns", 1e9}};
+        static const std::map<std::string, double> kPerSecond{
+            {"s", 1}, {"ms", 1e3}, {"µs", 1e6}, {"ns", 1e9}};
         return run.real_accumulated_time / static_cast<double>(run.iterations) * kPerSecond.at(unit);
     }
 
@@ -61,9 +62,13 @@ private:
 
 }  // namespace
 
-void SetFigure(benchmark::State& state, double value) { state.counters[kFigureCounter] = value; }
+void SetFigure(benchmark::State& state, double value) {
+    state.counters[kFigureCounter] = value;
+}
 
-bool IsQuickRun() { return quickRun; }
+bool IsQuickRun() {
+    return quickRun;
+}
 
 benchmark::internal::Benchmark* AddFigure(const char* name, void (*function)(benchmark::State&),
                                           std::string description, Target target) {

@@ -11,7 +11,7 @@
 ///
 /// Its value is the wall time of one iteration (units "s", "ms", "µs", "ns") unless it calls `SetFigure`.
 /// Google Benchmark's options may follow the macro, such as `->Iterations(1)`.
-#define QUORIX_FIGURE(function, description, target)               \
+#define QUORIX_FIGURE(function, description, target)        \
     [[maybe_unused]] static auto* const kFigure##function = \
         ::quorix::AddFigure(#function, function, description, target)
 
@@ -23,8 +23,12 @@ struct Target {
     bool isMinimum;
 };
 
-inline Target AtMost(double limit, std::string unit) { return {limit, std::move(unit), false}; }
-inline Target AtLeast(double limit, std::string unit) { return {limit, std::move(unit), true}; }
+inline Target AtMost(double limit, std::string unit) {
+    return {limit, std::move(unit), false};
+}
+inline Target AtLeast(double limit, std::string unit) {
+    return {limit, std::move(unit), true};
+}
 
 /// The measured value, in the target's unit.
 void SetFigure(benchmark::State& state, double value);

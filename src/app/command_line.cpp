@@ -56,11 +56,13 @@ void CheckGivenSettings(const CLI::App& parser) {
 
 }  // namespace
 
-std::optional<int> ApplyCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& errors) {
+std::optional<int> ApplyCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                    std::ostream& errors) {
     const std::string program(Application::kIdentifier);
     CLI::App parser("Quorix: collect monster cards and send them into battle.", program);
     parser.get_formatter()->column_width(kHelpColumn);
-    parser.set_version_flag("--version", fmt::format("{} {}", Application::kProductName, Application::Version()));
+    parser.set_version_flag("--version",
+                            fmt::format("{} {}", Application::kProductName, Application::Version()));
     const CLI::Option* config = parser.set_config("--config", "", "A file of lines such as: seed = 7");
     parser.allow_config_extras(CLI::config_extras_mode::error);
     AddSettings(parser);

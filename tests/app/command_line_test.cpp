@@ -14,7 +14,8 @@ namespace {
 
 using testing::HasSubstr;
 
-Setting<int> lanes{"lanes", 3, "How many lanes", [](const int& n) { return std::string(n > 0 ? "" : "too few"); }};
+Setting<int> lanes{"lanes", 3, "How many lanes",
+                   [](const int& n) { return std::string(n > 0 ? "" : "too few"); }};
 Setting<std::uint64_t> dice{"dice", 0, "A large number"};
 Setting<std::string> title{"title", "plain", "A text"};
 Setting<bool> loud{"loud", false, "A switch"};
@@ -40,7 +41,8 @@ protected:
 };
 
 TEST_F(CommandLine, AFlagWinsOverTheFileAndTheFileOverTheDefault) {
-    const std::string config = Config("game.conf", "# A comment\nlanes = 5\ntitle = \"two words\"\nloud = true\n");
+    const std::string config =
+        Config("game.conf", "# A comment\nlanes = 5\ntitle = \"two words\"\nloud = true\n");
     EXPECT_EQ(Apply({"--lanes", "7", "--config", config}), std::nullopt) << errors.str();
     EXPECT_EQ(lanes.Get(), 7);
     EXPECT_EQ(title.Get(), "two words");
@@ -51,7 +53,8 @@ TEST_F(CommandLine, AFlagWinsOverTheFileAndTheFileOverTheDefault) {
 
 TEST_F(CommandLine, HelpListsEverySettingAndVersionNamesTheBuild) {
     EXPECT_EQ(Apply({"--help"}), 0);
-    for (const char* flag : {"--lanes", "--data-dir", "--device-id", "--config"}) EXPECT_THAT(out.str(), HasSubstr(flag));
+    for (const char* flag : {"--lanes", "--data-dir", "--device-id", "--config"})
+        EXPECT_THAT(out.str(), HasSubstr(flag));
     EXPECT_EQ(Apply({"--version"}), 0);
     EXPECT_THAT(out.str(), HasSubstr("Quorix " + Application::Version()));
 }

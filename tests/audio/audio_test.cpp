@@ -14,11 +14,13 @@ namespace {
 /// Half a second of 16-bit mono silence at 8 kHz.
 std::string HalfSecondWav() {
     constexpr int kSampleBytes = 8000;
-    const auto little = [](int value, int bytes) { return std::string(reinterpret_cast<char*>(&value), bytes); };
+    const auto little = [](int value, int bytes) {
+        return std::string(reinterpret_cast<char*>(&value), bytes);
+    };
     const std::string format =
         little(1, 2) + little(1, 2) + little(8000, 4) + little(16000, 4) + little(2, 2) + little(16, 2);
-    const std::string chunks =
-        "WAVEfmt " + little(16, 4) + format + "data" + little(kSampleBytes, 4) + std::string(kSampleBytes, '\0');
+    const std::string chunks = "WAVEfmt " + little(16, 4) + format + "data" + little(kSampleBytes, 4) +
+                               std::string(kSampleBytes, '\0');
     return "RIFF" + little(static_cast<int>(chunks.size()), 4) + chunks;
 }
 
@@ -44,7 +46,8 @@ TEST_F(Audio, AClipKnowsItsNameAndLengthAndABrokenOneIsNull) {
 TEST_F(Audio, ASourcePlaysWhileItIsShownAndFollowsItsVolume) {
     auto& sounds = AudioOutput::Install<SoundRecorder>();
     GameObject* music = Layouts::Define("Music", R"(
-        <AudioSource name="Music" clip="Audio/tune" loop="true" playOnAwake="true" volume="0.5"/>)")->Instantiate();
+        <AudioSource name="Music" clip="Audio/tune" loop="true" playOnAwake="true" volume="0.5"/>)")
+                            ->Instantiate();
     ASSERT_THAT(sounds.Names(), testing::ElementsAre("tune"));
     EXPECT_TRUE(sounds.played[0].loop);
     EXPECT_EQ(sounds.played[0].volume, 0.5f);

@@ -21,7 +21,8 @@ struct Certificate {
     Certificate() {
         constexpr long kHour = 3600;
         X509_NAME* name = X509_get_subject_name(x509.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
         X509_set_issuer_name(x509.get(), name);
         X509_gmtime_adj(X509_getm_notBefore(x509.get()), -kHour);
         X509_gmtime_adj(X509_getm_notAfter(x509.get()), kHour);
@@ -47,8 +48,11 @@ public:
             reply.set_header("Date", "Sat, 26 Dec 2026 12:00:00 GMT");
             reply.set_content("你好", "text/plain");
         });
-        server_->Get("/go", [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
-        server_->Get("/hang", [released = release_.get_future().share()](const auto&, auto&) { released.wait(); });
+        server_->Get("/go", [](const auto& request, auto& reply) {
+            reply.set_redirect(request.get_param_value("to"));
+        });
+        server_->Get("/hang",
+                     [released = release_.get_future().share()](const auto&, auto&) { released.wait(); });
         server_->Post("/echo", [](const auto& request, auto& reply) {
             reply.set_content(request.get_file_value("data").content, "application/octet-stream");
         });
@@ -74,7 +78,9 @@ private:
     std::jthread thread_;
 };
 
-HttpResponse Send(const HttpRequest& request) { return Http::Get().Send(request); }
+HttpResponse Send(const HttpRequest& request) {
+    return Http::Get().Send(request);
+}
 
 TEST(Http, APolledRequestFollowsRedirectsPastAnyProxy) {
     setenv("http_proxy", "http://127.0.0.1:1", 1);
@@ -103,11 +109,11 @@ TEST(Http, EveryKindOfFailureIsReported) {
     EXPECT_FALSE(missing.Ok());
     EXPECT_EQ(missing.status, 404);
 
-    for (const HttpRequest& request : {HttpRequest{.url = "http://127.0.0.1:1/"},
-                                       HttpRequest{.url = "file:///etc/passwd"},
-                                       HttpRequest{.url = site.Url("/go?to=file:///etc/passwd")},
-                                       HttpRequest{.url = site.Url("/hang"), .timeoutMilliseconds = 50},
-                                       HttpRequest{.url = site.Url("/hang"), .cancelled = [] { return true; }}}) {
+    for (const HttpRequest& request :
+         {HttpRequest{.url = "http://127.0.0.1:1/"}, HttpRequest{.url = "file:///etc/passwd"},
+          HttpRequest{.url = site.Url("/go?to=file:///etc/passwd")},
+          HttpRequest{.url = site.Url("/hang"), .timeoutMilliseconds = 50},
+          HttpRequest{.url = site.Url("/hang"), .cancelled = [] { return true; }}}) {
         const HttpResponse response = Send(request);
         EXPECT_FALSE(response.Ok()) << request.url;
         EXPECT_EQ(response.status, 0) << request.url;
@@ -119,7 +125,8 @@ TEST(Https, OnlyATrustedCertificateOfTheRightHostIsAccepted) {
     const Site site(&certificate);
     EXPECT_EQ(Send({.url = site.Url("/hello"), .caFile = certificate.file}).body, "你好");
     EXPECT_THAT(Send({.url = site.Url("/hello")}).error, HasSubstr("certificate"));
-    EXPECT_THAT(Send({.url = site.Url("/hello", "127.0.0.1"), .caFile = certificate.file}).error, HasSubstr("host name"));
+    EXPECT_THAT(Send({.url = site.Url("/hello", "127.0.0.1"), .caFile = certificate.file}).error,
+                HasSubstr("host name"));
 }
 
 TEST(Https, IsNeverRedirectedToPlainHttp) {

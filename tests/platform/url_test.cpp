@@ -18,8 +18,9 @@ struct DeviceWithoutBrowser : DesktopDevice {
 
 TEST(Url, OnlyWebAddressesReachTheBrowser) {
     DeviceWithoutBrowser device;
-    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "--help", "example.org", "http://",
-                            "ftp://example.org", " http://example.org", "http://example.org/a b", "http://example.org/\n"}) {
+    for (const char* url :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "--help", "example.org", "http://",
+          "ftp://example.org", " http://example.org", "http://example.org/a b", "http://example.org/\n"}) {
         EXPECT_FALSE(device.OpenUrl(url)) << url;
     }
     EXPECT_FALSE(device.OpenUrl(std::string("http://a\0b", 10)));
@@ -30,7 +31,8 @@ TEST(Url, OnlyWebAddressesReachTheBrowser) {
 }
 
 TEST(Url, KnowsThisMachinesOwnAddresses) {
-    for (const char* host : {"127.0.0.1", "127.8.9.1", "LocalHost", "::1", "[::1]"}) EXPECT_TRUE(IsLoopbackHost(host)) << host;
+    for (const char* host : {"127.0.0.1", "127.8.9.1", "LocalHost", "::1", "[::1]"})
+        EXPECT_TRUE(IsLoopbackHost(host)) << host;
     for (const char* host : {"", "10.0.0.1", "127.example.org", "localhost.example.org", "::2"}) {
         EXPECT_FALSE(IsLoopbackHost(host)) << host;
     }

@@ -26,14 +26,17 @@ class Drawing : public testing::Test {
 protected:
     /// A square picture of one colour, with a patch of another.
     void WritePng(const std::string& file, int side, Uint32 argb, SDL_Rect patch = {}, Uint32 patchArgb = 0) {
-        const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 0, SDL_PIXELFORMAT_ARGB8888));
+        const OwnedSurface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 0, SDL_PIXELFORMAT_ARGB8888));
         SDL_FillRect(surface.get(), nullptr, argb);
         SDL_FillRect(surface.get(), &patch, patchArgb);
         Write(file, "");
         ASSERT_EQ(IMG_SavePNG(surface.get(), Resources::FullPath(file).c_str()), 0);
     }
 
-    void Write(const std::string& file, std::string_view text) { WriteFileAtomically(Resources::FullPath(file), text); }
+    void Write(const std::string& file, std::string_view text) {
+        WriteFileAtomically(Resources::FullPath(file), text);
+    }
 
     TempAssets assets;
     DrawList list;
@@ -89,8 +92,10 @@ TEST_F(Drawing, ANineSliceKeepsItsBorder) {
     list.AddSliced({}, Sprites::Load("frame"), {0, 0, 100, 100}, 1);
 
     const Screenshot shot(list);
-    for (const Vec2& point : {Vec2(5, 50), Vec2(50, 84), Vec2(50, 5)}) EXPECT_THAT(shot.At(point), LooksLike(0xFF0000));
-    for (const Vec2& point : {Vec2(15, 50), Vec2(50, 74), Vec2(50, 15)}) EXPECT_THAT(shot.At(point), LooksLike(0x0000FF));
+    for (const Vec2& point : {Vec2(5, 50), Vec2(50, 84), Vec2(50, 5)})
+        EXPECT_THAT(shot.At(point), LooksLike(0xFF0000));
+    for (const Vec2& point : {Vec2(15, 50), Vec2(50, 74), Vec2(50, 15)})
+        EXPECT_THAT(shot.At(point), LooksLike(0x0000FF));
 }
 
 TEST_F(Drawing, TheSmallestLevelThatIsSharpEnoughIsDrawn) {

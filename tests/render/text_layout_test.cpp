@@ -85,7 +85,8 @@ TEST(TextLayout, DropsTheLinesThatDoNotFit) {
 }
 
 TEST(TextLayout, TagsNestAndAnythingElseStaysText) {
-    const auto layout = LayOutText("<color=#FF000080>a<color=blue><i>b</i></color>c</color>d<x><color=?>", {}, {999, 99});
+    const auto layout =
+        LayOutText("<color=#FF000080>a<color=blue><i>b</i></color>c</color>d<x><color=?>", {}, {999, 99});
     ASSERT_EQ(Shown(*layout), U"abcd<x><color=?>");
     const Color faintRed = Color::Red().WithAlpha(128 / 255.0f);
     EXPECT_EQ(layout->glyphs[0].color, faintRed);

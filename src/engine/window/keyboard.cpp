@@ -8,7 +8,9 @@ namespace quorix {
 
 namespace {
 
-Key Following(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
+Key Following(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
 
 Key ToKey(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return Following(Key::A, code - SDLK_a);

@@ -18,7 +18,8 @@ namespace {
 constexpr float kShareOfScreen = 0.92f;
 constexpr float kSmallestScale = 0.25f;
 constexpr const char* kIconFile = "UI/window_icon.png";
-constexpr const char* kNoDisplay = "there is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
+constexpr const char* kNoDisplay =
+    "there is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
 
 Vec2 FirstSize() {
     SDL_Rect screen{};
@@ -64,7 +65,8 @@ std::string ReadClipboard() {
 
 Window::VideoSystem::VideoSystem() {
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(kNoDisplay);
 
     SDL_SetHint(SDL_HINT_APP_NAME, Application::kProductName.data());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -81,11 +83,14 @@ Window::VideoSystem::VideoSystem() {
     }
 }
 
-Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window() : window_(CreateWindow()), target_(CreateTarget(window_.get())), renderer_(target_.get()) {
     SDL_StopTextInput();
-    InputFeed::GetClipboard() = {ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+    InputFeed::GetClipboard() = {ReadClipboard,
+                                 [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
     FollowSize();
 }
 
@@ -146,7 +151,8 @@ void Window::FollowSize() {
     int widthInPoints = 0;
     SDL_GetRendererOutputSize(target_.get(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(window_.get(), &widthInPoints, nullptr);
-    pixelsPerPoint_ = static_cast<float>(std::max(pixels.x, 1)) / static_cast<float>(std::max(widthInPoints, 1));
+    pixelsPerPoint_ =
+        static_cast<float>(std::max(pixels.x, 1)) / static_cast<float>(std::max(widthInPoints, 1));
     viewport_ = Viewport(pixels);
     Application::SetScreenSize(viewport_.Size());
     needsRedraw_ = true;
@@ -168,6 +174,8 @@ void Window::FollowTextInput() {
     textInputRect_ = wanted;
 }
 
-Vec2 Window::ToCanvas(int x, int y) const { return viewport_.ToCanvas((Vec2(x, y) + 0.5f) * pixelsPerPoint_); }
+Vec2 Window::ToCanvas(int x, int y) const {
+    return viewport_.ToCanvas((Vec2(x, y) + 0.5f) * pixelsPerPoint_);
+}
 
 }  // namespace quorix
