@@ -53,7 +53,7 @@ public:
     }
 
     TextLayout Place() {
-        const bool truncate = style_.overflow != TextOverflow::Overflow && !Fits();
+        const bool truncate = style_.overflow != TextOverflow::Overflow && !glyphs_.empty() && !Fits();
         const bool linesDropped = truncate && lines_.size() > LinesThatFit();
         if (linesDropped) lines_.resize(LinesThatFit());
 
