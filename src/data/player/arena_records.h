@@ -78,7 +78,7 @@ struct MyRankInfo {
 
     MyRankInfo() = default;
     /// A count that is no natural number counts as 0.
-    MyRankInfo(std::string rank, std::string score, std::string winTimes, std::string loseTimes);
+    MyRankInfo(std::string rankText, std::string scoreText, std::string wins, std::string losses);
 };
 
 /// A ranking entry as the screens show it.

@@ -17,6 +17,10 @@ public:
     /// Installs the record as the player's, without any other effect.
     void UpdateInfos(Record record);
 
+    /// Notes a change made in place that is to be saved later, so that quitting does not lose it.
+    void MarkChanged() { changed_ = true; }
+    bool IsChanged() const { return changed_; }
+
     // The local-file variant.
     const std::string fileName;
     Record* ReadLocalInfos();
@@ -38,14 +42,18 @@ protected:
 
     Record* Held() { return record_ ? &*record_ : nullptr; }
     bool HoldsPlayersRecord() const { return record_ && origin_ == Origin::Player; }
+    /// UpdateInfos and AfterLoad.
+    Record& Install(Record record);
     /// The held record; otherwise the server's, read while the caller waits; otherwise a default.
     Record& HeldOrFetched();
     Record& HoldDefault(Origin origin);
     /// The empty text is a new record. Throws json::Error.
     static Record Parse(const std::string& text);
 
-    /// False, with a log line where it matters, when nothing may be sent.
+    /// False, with a log line, when nothing may be sent.
     bool CanSave() const;
+    /// CanSave, for a save that takes in every change so far.
+    bool BeginWholeSave();
     /// Starts a save of the whole record as it is now, and is repeated until it is confirmed.
     void SaveWhole(bool tipIs);
 
@@ -54,6 +62,7 @@ private:
     Folder localFolder_;
     std::optional<Record> record_;
     Origin origin_ = Origin::Player;
+    bool changed_ = false;
 };
 
 }  // namespace quorix

@@ -35,6 +35,7 @@ public:
 
 private:
     void AfterLoad(UserEggInfos& eggs) override;
+    void AnnounceChange(bool dataIsSave);
 };
 
 }  // namespace quorix

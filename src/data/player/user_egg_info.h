@@ -7,6 +7,7 @@
 
 #include "data/design/egg_base_info.h"
 #include "data/player/user_monster_info.h"
+#include "engine/core/math.h"
 #include "engine/json/record.h"
 
 namespace quorix {
@@ -43,6 +44,8 @@ struct UserEggInfo {
     int GetOpenMonsterCardID(const EggBaseInfo& baseInfo);
     /// A new card of what is inside, in no store yet. Null when the monster kind is unknown.
     CardPtr Hatch() const;
+    /// Red, green and blue hint at the attack, health and defence rolls.
+    Color Tint() const;
     /// Both kinds exist and the rolls are in range. A stored egg that fails this is left out.
     bool IsValid() const;
 };

@@ -67,10 +67,6 @@ public:
     void SavePageList();
     void SaveEmptyPage(const std::string& page);
 
-    /// Notes a change to some card that no save has taken yet, so that quitting does not lose it.
-    void MarkChanged() { changed_ = true; }
-    bool IsChanged() const { return changed_; }
-
     /// Hooks for the end of a battle; the battle makes its saves itself.
     void GameOverSaveCardData(int /*gameMode*/) {}
     void GameOverSaveCardData_Level() {}
@@ -80,9 +76,11 @@ public:
     void SaveLocalServerInfos() { SaveWhole(false); }
 
 private:
-    void AnnounceAndSort();
-    /// Keeps the page after this one in existence, without emptying one that holds cards.
-    void OpenPageAfter(int page);
+    void FinishChange(bool dataIsSave);
+    /// The owned cards, then those set aside.
+    std::vector<CardPtr> StoredCards();
+    /// For the card that was just appended.
+    void PutOnLastPage(UserMonsterInfo& card);
     void NotePageInUse(int page);
 
     /// Stored cards of kinds that this build does not know. They are not shown, and saved as they were.
@@ -92,7 +90,6 @@ private:
     int pagesInUse_ = 0;
     /// Grows with everything that may put a card on a page, so that an older save's outcome is not trusted.
     int pagingVersion_ = 0;
-    bool changed_ = false;
 };
 
 }  // namespace quorix

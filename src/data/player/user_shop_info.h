@@ -24,7 +24,7 @@ struct UserShopInfo {
     QUORIX_RECORD(UserShopInfo, ID, selfID, gold, shopType, shopRare, eggInfo, buyIsStr, monsterCardID)
 
     UserShopInfo() = default;
-    UserShopInfo(int ID, int selfID, std::string Type, std::string Rare, int gold, EggPtr eggInfo);
+    UserShopInfo(int slot, int kind, std::string Type, std::string Rare, int price, EggPtr egg);
 
     /// Sets the bought flag, its stored twin and the granted card.
     void MarkSold(int cardId);

@@ -111,6 +111,9 @@ public:
     static void SaveGetNewCard(const CardPtr& curGetCardInfo);
     static bool CardIsNew(int cardId);
     static void ResetAllCardsNewIconState();
+    /// Adds a new card to the store and to the two lists above. False, without any effect, when the box is
+    /// full.
+    static bool GrantCard(const CardPtr& card, AllEnum::MonsterOrginType origin, bool dataIsSave);
 
     // ---- Eggs (eggs.cpp)
 
@@ -150,7 +153,7 @@ public:
     static void SaveFall_MonsterCardData();
     static void GetServiceFallPrizeInfo(int monsterCardSelfID);
 
-    // Each queues an effect for the dialog root.
+    // Each queues an effect for the dialog root (drop_queue.cpp).
     static void PlayNumberAnim(int goldNum, bool addIs);
     static void PlayNumberAnim(const std::string& goldNumInfo, bool addIs);
     static void PlayEggAnim(const EggBaseInfo* baseInfo);

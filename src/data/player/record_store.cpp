@@ -1,0 +1,92 @@
+#include "data/player/record_store.h"
+
+#include "data/player/key_reply.h"
+#include "data/player/user_info.h"
+#include "data/player/user_shop_info.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "framework/serialization/data_loader.h"
+#include "net/client/greeter_client.h"
+#include "net/client/signals.h"
+
+namespace quorix {
+
+template <class Record>
+RecordStore<Record>::RecordStore(std::string key, std::string localFileName, Folder localFolder)
+    : fileName(std::move(localFileName)), key_(std::move(key)), localFolder_(localFolder) {}
+
+template <class Record>
+void RecordStore<Record>::UpdateInfos(Record record) {
+    record_ = std::move(record);
+    origin_ = Origin::Player;
+}
+
+template <class Record>
+Record& RecordStore<Record>::Install(Record record) {
+    UpdateInfos(std::move(record));
+    AfterLoad(*record_);
+    return *record_;
+}
+
+template <class Record>
+Record& RecordStore<Record>::HeldOrFetched() {
+    if (record_) return *record_;
+    const KeyReply reply = KeyReply::Fetch(PlayerSignals::deviceOnlyLogo, key_);
+    if (auto stored = json::TryFromJson<Record>(reply.value)) return Install(std::move(*stored));
+    return HoldDefault(reply.IsAnswered() && reply.value.empty() ? Origin::Blank : Origin::StandIn);
+}
+
+template <class Record>
+Record& RecordStore<Record>::HoldDefault(Origin origin) {
+    Log::Warning("提示!数据拉取失败");
+    origin_ = origin;
+    return record_.emplace();
+}
+
+template <class Record>
+Record RecordStore<Record>::Parse(const std::string& text) {
+    return text.empty() ? Record{} : json::FromJson<Record>(text);
+}
+
+template <class Record>
+bool RecordStore<Record>::CanSave() const {
+    if (!record_) return false;
+    if (BootstrapSignals::serverInitIsSuccess && origin_ != Origin::StandIn) return true;
+    Log::Info("服务器数据保存失败");
+    return false;
+}
+
+template <class Record>
+bool RecordStore<Record>::BeginWholeSave() {
+    if (!CanSave()) return false;
+    changed_ = false;
+    return true;
+}
+
+template <class Record>
+void RecordStore<Record>::SaveWhole(bool tipIs) {
+    if (!BeginWholeSave()) return;
+    BeforeSave(*record_);
+    GreeterClient::StartSave(PlayerSignals::deviceOnlyLogo, key_, json::ToJson(*record_), tipIs,
+                             [this] { SaveWhole(false); });
+}
+
+template <class Record>
+Record* RecordStore<Record>::ReadLocalInfos() {
+    auto stored = DataLoader::Instance().Load<Record>(localFolder_(), fileName, SerializaedType::Json, false);
+    return stored ? &Install(std::move(*stored)) : nullptr;
+}
+
+template <class Record>
+void RecordStore<Record>::SaveLocalInfos() {
+    if (!record_) return;
+    BeforeSave(*record_);
+    DataLoader::Instance().Save(*record_, localFolder_(), fileName, SerializaedType::Json, false);
+}
+
+template class RecordStore<UserInfo>;
+template class RecordStore<UserMonsterInfos>;
+template class RecordStore<UserEggInfos>;
+template class RecordStore<UserShopInfos>;
+
+}  // namespace quorix

@@ -1,0 +1,199 @@
+// How the card store reads and writes its pages on the server.
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "data/player/save_data.h"
+#include "data/player/save_records.h"
+#include "data/player/user_monster_data.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "net/client/greeter_client.h"
+#include "net/client/save_keys.h"
+#include "net/client/save_queue.h"
+#include "net/client/signals.h"
+
+namespace quorix {
+namespace {
+
+constexpr int kPageSize = ConstData::userCardSaveMaxCountOneGroup;
+
+struct Page {
+    std::string number;
+    std::string text;
+};
+
+constexpr int DivideRoundingUp(int dividend, int divisor) {
+    return (dividend + divisor - 1) / divisor;
+}
+
+/// Stops at the first page that is not confirmed, so that no later page is emptied of cards that never
+/// arrived.
+std::function<bool()> PageSender(std::vector<Page> pages, bool tipIs) {
+    return [deviceId = PlayerSignals::deviceOnlyLogo, pages = std::move(pages), tipIs] {
+        for (const Page& page : pages) {
+            const std::string key = save_key::kCards + page.number;
+            if (GreeterClient::SaveUserData(deviceId, key, page.text, tipIs) != kReplySuccess) return false;
+            Log::Info("操作信息 保存数据远程服务器...");
+        }
+        return true;
+    };
+}
+
+void FitCapacity(UserInfo& profile, int cardCount) {
+    if (profile.GetUserCardCount() >= cardCount) return;
+    const int unlocks =
+        DivideRoundingUp(cardCount - ConstData::userCardDefaultCount, ConstData::cardAddOffset);
+    profile.SetUserCardCount(ConstData::userCardDefaultCount + unlocks * ConstData::cardAddOffset);
+}
+
+const char* CodeOf(CardOperation::Kind kind) {
+    if (kind == CardOperation::Add) return ConstData::operateIndexInfo1;
+    return kind == CardOperation::Update ? ConstData::operateIndexInfo2 : ConstData::operateIndexInfo3;
+}
+
+}  // namespace
+
+UserMonsterInfos UserMonsterData::ReadRemoteServerInfos(const std::string& text) {
+    UserMonsterInfos page = Parse(text);
+    for (const CardPtr& card : page.InfosList) {
+        if (card->ID <= 0) continue;
+        card->GROUP = std::to_string(pagesRead_);
+        NotePageInUse(pagesRead_);
+        userCurrentAllCards.push_back(card);
+    }
+    ++pagesRead_;
+    return page;
+}
+
+void UserMonsterData::FinishLoad() {
+    const std::vector<CardPtr> gathered = std::exchange(userCurrentAllCards, {});
+    pagesRead_ = 0;
+    UserInfo& profile = SaveData::Profile();
+    FitCapacity(profile, static_cast<int>(gathered.size()));
+
+    UserMonsterInfos owned;
+    setAside_.clear();
+    std::unordered_set<int> seen;
+    for (const CardPtr& card : gathered) {
+        if (!seen.insert(card->ID).second) continue;
+        Log::Info("用户卡牌唯一ID==1=={}", card->ID);
+        (card->BaseInfo() ? owned.InfosList : setAside_).push_back(card);
+    }
+    UpdateInfos(std::move(owned));
+
+    // A removal reaches the stored teams only with the next profile save, and its identifier will be reused.
+    for (int& slot : profile.userMonsterCardTeamInfos) {
+        if (!seen.contains(slot)) slot = 0;
+    }
+    // A second copy would bring the card back after the first has been consumed.
+    if (seen.size() < gathered.size()) SaveRemoteServerInfos(false);
+}
+
+UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text) {
+    return Held() ? *Held() : Install(Parse(text));
+}
+
+std::vector<CardPtr> UserMonsterData::StoredCards() {
+    std::vector<CardPtr> cards = GetInfos().InfosList;
+    cards.insert(cards.end(), setAside_.begin(), setAside_.end());
+    return cards;
+}
+
+void UserMonsterData::NotePageInUse(int page) {
+    pagesInUse_ = std::max(pagesInUse_, page + 1);
+    ++pagingVersion_;
+}
+
+void UserMonsterData::PutOnLastPage(UserMonsterInfo& card) {
+    const int page = (Count() - 1) / kPageSize;
+    card.GROUP = std::to_string(page);
+    NotePageInUse(page);
+
+    // A load ends at the first missing page, so the next one is created ahead of its cards. After removals
+    // it may hold cards already.
+    const int nextPage = page + 1;
+    if (Count() >= kPageSize && nextPage >= pagesInUse_) SaveEmptyPage(std::to_string(nextPage));
+}
+
+void UserMonsterData::SaveEmptyPage(const std::string& page) {
+    if (!CanSave()) return;
+    SaveQueue::Start({.record = save_key::kCards,
+                      .send = PageSender({{page, json::ToJson(UserMonsterInfos{})}}, false),
+                      .repeat = [this] { SaveRemoteServerInfos(false); },
+                      .partial = true});
+}
+
+void UserMonsterData::SaveRemoteServerInfos(bool tipIs) {
+    if (!BeginWholeSave()) return;
+    const std::vector<CardPtr> cards = StoredCards();
+    const int filledPages = DivideRoundingUp(static_cast<int>(cards.size()), kPageSize);
+    NotePageInUse(filledPages - 1);
+
+    std::vector<UserMonsterInfos> contents(pagesInUse_);
+    for (size_t position = 0; position < cards.size(); ++position) {
+        cards[position]->GROUP = std::to_string(position / kPageSize);
+        contents[position / kPageSize].InfosList.push_back(cards[position]);
+    }
+    std::vector<Page> pages;
+    for (const UserMonsterInfos& content : contents) {
+        pages.push_back({std::to_string(pages.size()), json::ToJson(content)});
+    }
+
+    SaveQueue::Start({.record = save_key::kCards,
+                      .send = PageSender(std::move(pages), tipIs),
+                      .repeat = [this] { SaveRemoteServerInfos(false); },
+                      .settled =
+                          [this, filledPages, version = pagingVersion_](bool confirmed) {
+                              if (confirmed && version == pagingVersion_) pagesInUse_ = filledPages;
+                          }});
+    SavePageList();
+}
+
+void UserMonsterData::SavePageList() {
+    std::string list;
+    for (int page = 0; page < DivideRoundingUp(Count(), kPageSize); ++page) {
+        if (page > 0) list += ConstData::stringSplit;
+        list += std::to_string(page);
+    }
+    Log::Info("翻页保存=={}", list);
+    SaveData::Profile().cardPageInfos = std::move(list);
+    SaveData::Instance().GetUserData().SaveRemoteServerInfos(false);
+}
+
+void UserMonsterData::OperateMonsterData(const std::vector<CardOperation>& operations) {
+    std::vector<std::string> texts, codes, pages;
+    for (const auto& [kind, card] : operations) {
+        texts.push_back(card->ToJson());
+        codes.emplace_back(CodeOf(kind));
+        pages.push_back(card->GROUP);
+    }
+    OperateMonsterData(texts, codes, pages);
+}
+
+void UserMonsterData::OperateMonsterData(const std::vector<std::string>& dataJsonInfos,
+                                         const std::vector<std::string>& operateIndex,
+                                         const std::vector<std::string>& dataIndexInfos) {
+    struct Batch {
+        std::string page;
+        OperateDataInfos cards;
+        OperateIndexInfos codes;
+    };
+
+    if (!CanSave()) return;
+    std::vector<Batch> batches;
+    for (size_t entry = 0; entry < dataIndexInfos.size(); ++entry) {
+        auto batch = std::ranges::find(batches, dataIndexInfos[entry], &Batch::page);
+        if (batch == batches.end()) batch = batches.insert(batch, {dataIndexInfos[entry], {}, {}});
+        batch->cards.cardDataJsonInfos.push_back(dataJsonInfos.at(entry));
+        batch->codes.cardOperateIndex.push_back(operateIndex.at(entry));
+    }
+    for (const Batch& batch : batches) {
+        const std::string cards = json::ToJson(batch.cards);
+        const std::string codes = json::ToJson(batch.codes);
+        Log::Info("操作信息 卡牌 数据 {}  操作信息 索引 {}  数据索引 {}", cards, codes, batch.page);
+        GreeterClient::OperateMonsterData(cards, codes, batch.page, [this] { SaveRemoteServerInfos(false); });
+    }
+}
+
+}  // namespace quorix
