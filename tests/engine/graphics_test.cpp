@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/material.h"
+#include "engine/ui/overlay_label.h"
 #include "engine/ui/text.h"
 #include "support/ui_driver.h"
 
@@ -92,6 +93,16 @@ TEST(Graphics, GroupsMultiplyOpacityAndClipsCull) {
     ASSERT_EQ(list.Items().size(), 1u);
     EXPECT_FLOAT_EQ(list.Items()[0].state.tint.a, 0.25f);
     EXPECT_TRUE(ui.Get<Image>("Out")->IsCulled());
+}
+
+TEST(Graphics, AnOverlayLabelIsDrawnLastWhereverItsObjectStands) {
+    UiDriver ui;
+    ui.ShowXml(
+        R"(<Clip name="Window" size="10"><OverlayLabel name="Rate"/><Image name="Cover" size="10"/></Clip>)");
+    ui.Get<OverlayLabel>("Rate")->Set({0, 120, 300, 300}, "FPS:60.00", {});
+    const DrawList list = Drawn();
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items().back().textOrigin, Vec2(-375, 547));
 }
 
 TEST(LayoutGroups, NestedGroupsFollowAGrowingTextWithinOneFrame) {

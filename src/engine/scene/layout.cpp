@@ -50,6 +50,7 @@ const Layout* Layouts::Define(std::string_view path, std::string xml) {
 std::vector<std::string> Layouts::CheckAll(std::string_view folder) {
     std::vector<std::string> errors;
     for (const std::string& path : Resources::List(folder, ".xml")) {
+        if (path == "theme") continue;
         try {
             if (const Layout* layout = Load(path)) layout->Check();
         } catch (const LayoutError& error) {

@@ -142,6 +142,8 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::OnLateUpdate() {
+    // Otherwise the bar and the ends would be a frame behind the rows.
+    LayoutGroup::ArrangePending();
     const float seconds = Time::RealDelta();
     const bool wasAtEnd = lastOffset_ >= lastRange_ - kEndTolerance;
     if (dragging_) {
