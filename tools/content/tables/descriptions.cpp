@@ -43,7 +43,7 @@ std::string Effect(const ModifierInfo& effect, const BuffInfo& buff, const Buffs
         case ModiferType::Cure: {
             const CureValueSource& cure = effect.cureValue;
             const bool ofCaster = cure.cureSource == CureValueSourceType::SelfFixedMaxBlood;
-            return fmt::format("回复{}{}%的生命", ofCaster ? "施法者生命上限" : "",
+            return fmt::format("回复{}{}%的生命", ofCaster ? "相当于施法者生命上限" : "",
                                Number(cure.NumSource, cure.FixedNum));
         }
         case ModiferType::Shield:
@@ -114,6 +114,14 @@ bool IsOwnMana(const BuffInfo& buff) {
            buff.Modifiers.front().ModiferType == ModiferType::Charge;
 }
 
+/// For an effect on the caster itself, where naming it twice would read as two units.
+std::string WithoutCaster(std::string clause) {
+    constexpr std::string_view kCaster = "施法者";
+    if (const std::size_t at = clause.find(kCaster); at != std::string::npos)
+        clause.erase(at, kCaster.size());
+    return clause;
+}
+
 /// One sentence for a list of buffs. `skillTarget` is how to call the skill's own targets.
 std::string Placements(const BuffIds& ids, std::string_view skillTarget, const Buffs& buffs) {
     std::vector<std::string> clauses;
@@ -137,7 +145,7 @@ std::string Placements(const BuffIds& ids, std::string_view skillTarget, const B
         } else {
             clause += fmt::format("对{}施加{}（{}）", who, Quoted(buff), Body(info, buffs));
         }
-        clauses.push_back(clause);
+        clauses.push_back(target == TargetWords(SelectTarget::Self) ? WithoutCaster(clause) : clause);
     }
     return fmt::format("{}。", fmt::join(clauses, "；"));
 }
@@ -160,8 +168,8 @@ std::string Bonus(const SkillBonusDamage& bonus, const Buffs& buffs) {
 
 std::string Strike(const SkillBaseInfo& skill, const Buffs& buffs) {
     const std::string hits = skill.hitCount > 1 ? fmt::format("{}段", skill.hitCount) : "";
-    std::string text = fmt::format("对{}造成{}{}{}%的伤害", TargetWords(skill.SelectTarget), hits,
-                                   SourceWords(skill.hurtSourceType), kNumberMark);
+    std::string text = fmt::format("对{}造成{}{}%{}的伤害", TargetWords(skill.SelectTarget), hits,
+                                   kNumberMark, SourceWords(skill.hurtSourceType));
     if (skill.IgnoreDefFixed > 0) text += fmt::format("，无视{}%防御", skill.IgnoreDefFixed);
     if (skill.SuckBooldFixed > 0) text += fmt::format("，附带{}%吸血", skill.SuckBooldFixed);
     text += Bonus(skill.bonusDamage, buffs) + "。";

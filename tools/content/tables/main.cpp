@@ -49,7 +49,7 @@ void Build(const Path& tables, const Path& assets, const Path& iconList) {
 int main(int argc, char** argv) {
     return quorix::content::RunTool([argc, argv] {
         if (argc != 4)
-            throw std::invalid_argument("usage: quorix-content-tables TABLES_FOLDER ASSETS_FOLDER ICON_LIST");
+            throw std::invalid_argument("usage: build_design_data TABLES_FOLDER ASSETS_FOLDER ICON_LIST");
         quorix::content::Build(argv[1], argv[2], argv[3]);
     });
 }

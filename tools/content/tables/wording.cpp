@@ -92,8 +92,8 @@ std::string_view DispelWords(AllEnum::RemoveBuffType type) {
 std::string_view SourceWords(AllEnum::HurtSourceType source) {
     using enum AllEnum::HurtSourceType;
     switch (source) {
-        case Attack: return "攻击";
-        case Defence: return "防御";
+        case Attack: return "攻击力";
+        case Defence: return "防御力";
         case Blood: return "生命上限";
     }
     return {};
@@ -102,11 +102,11 @@ std::string_view SourceWords(AllEnum::HurtSourceType source) {
 std::string_view SourceWords(AllEnum::HurtValueSourceType source) {
     using enum AllEnum::HurtValueSourceType;
     switch (source) {
-        case SelfFixedAttack: return "施法者攻击";
-        case SelfFixedDefence: return "施法者防御";
+        case SelfFixedAttack: return "施法者攻击力";
+        case SelfFixedDefence: return "施法者防御力";
         case SelfFixedMaxBlood: return "施法者生命上限";
-        case TargetFixedAttack: return "其攻击";
-        case TargetFixedDefence: return "其防御";
+        case TargetFixedAttack: return "其攻击力";
+        case TargetFixedDefence: return "其防御力";
         case TargetFixedMaxBlood: return "其生命上限";
     }
     return {};
