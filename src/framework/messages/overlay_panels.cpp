@@ -48,7 +48,7 @@ void LoadingPanel::OnShow() {
 }
 
 void LoadingPanel::OnUpdate() {
-    loadingIcon->Rotate({0, 0, -kSpinnerDegreesPerFrame});
+    loadingIcon->Rotate({0, 0, kSpinnerDegreesPerFrame});
 }
 
 void LoadingPanel::OnHide() {
