@@ -1,0 +1,102 @@
+#include "portraits/stage_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/svg.h"
+
+namespace quorix::content {
+namespace {
+
+struct Spot {
+    /// Where the feet stand, with x from the middle.
+    Point feet;
+    double size;
+};
+
+/// The spots for a cast of one to five, leader first. They keep clear of the hall's title ribbon at the top
+/// and of its arrows at the sides.
+const std::vector<std::vector<Spot>> kFormations = {
+    {{{0, 322}, 1.1}},
+    {{{-68, 322}, 1.06}, {{138, 326}, 0.72}},
+    {{{0, 320}, 1.06}, {{-190, 328}, 0.64}, {{190, 328}, 0.64}},
+    {{{0, 320}, 1.04}, {{-196, 332}, 0.6}, {{212, 334}, 0.58}, {{146, 246}, 0.46}},
+    {{{0, 320}, 1.04}, {{-212, 334}, 0.58}, {{212, 334}, 0.58}, {{146, 246}, 0.46}, {{-146, 246}, 0.46}},
+};
+
+std::string SceneryPart(const std::string& name) {
+    return "scenery." + name;
+}
+
+std::vector<const Portrait*> ReadCast(const Row& row, std::span<const Portrait> portraits) {
+    struct Enemy {
+        const Portrait* portrait;
+        /// Written as key+2: it stands some levels above the rest of its team.
+        bool is_boss;
+    };
+    std::vector<Enemy> enemies;
+    for (const std::string& word : row.Words("team")) {
+        if (word == "-") continue;
+        const std::string key = word.substr(0, word.find('+'));
+        const auto found = std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
+        if (found == portraits.end()) row.Fail("unknown monster", key);
+        enemies.push_back({&*found, key != word});
+    }
+    if (enemies.empty()) row.Fail("a stage needs an enemy", row.OptionalText("team"));
+    std::ranges::stable_sort(enemies, std::greater(), [](const Enemy& enemy) {
+        return std::pair(enemy.is_boss, enemy.portrait->GetLook().rarity);
+    });
+
+    std::vector<const Portrait*> cast;
+    for (const Enemy& enemy : enemies) {
+        const bool is_new = std::ranges::count(cast, enemy.portrait) == 0;
+        if (is_new && cast.size() < kFormations.size()) cast.push_back(enemy.portrait);
+    }
+    return cast;
+}
+
+void FlipPicture(Picture& picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        std::ranges::reverse(std::span(&picture.At(0, y), picture.Width()));
+    }
+}
+
+}  // namespace
+
+std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts, std::span<const Portrait> portraits) {
+    std::vector<Stage> stages;
+    for (const Row& row : table) {
+        const std::string& scenery = row.Text("scenery");
+        if (!parts.Has(SceneryPart(scenery))) row.Fail("unknown scenery", scenery);
+        stages.push_back({row.Int("id"), scenery, ReadCast(row, portraits)});
+    }
+    return stages;
+}
+
+Picture DrawScenery(const PartLibrary& parts, const Ramps& ramps, const std::string& name, double scale) {
+    const auto render = [&](const std::string& part) {
+        const Fittings none;
+        Painter painter(parts, none);
+        painter.Paint(part, {Palette(ramps, "scenery"), Place({kStageWidth / 2.0, 0})});
+        return RenderSvg(painter.Canvas().Document({kStageWidth, kStageHeight}), scale);
+    };
+    Picture scenery = render(SceneryPart(name));
+    Mask(scenery, render("stage-window"));
+    return scenery;
+}
+
+Picture DrawStage(const Stage& stage, Picture scenery, double scale) {
+    // Neighbouring stages often share their scenery; this tells them apart.
+    if (stage.id % 2 == 0) FlipPicture(scenery);
+
+    const std::vector<Spot>& formation = kFormations.at(stage.cast.size() - 1);
+    for (std::size_t i = stage.cast.size(); i-- > 0;) {
+        const auto [feet, size] = formation[i];
+        const Point corner = feet + Point(kStageWidth / 2.0, 0) - Point(kPortraitSize / 2.0, kPortraitGround) * size;
+        Draw(scenery, stage.cast[i]->Figure(size * scale), static_cast<int>(std::lround(corner.x * scale)),
+             static_cast<int>(std::lround(corner.y * scale)));
+    }
+    return scenery;
+}
+
+}  // namespace quorix::content

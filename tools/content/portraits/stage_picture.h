@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/picture.h"
+#include "portraits/portrait.h"
+
+namespace quorix::content {
+
+/// In design units.
+inline constexpr int kStageWidth = 670;
+inline constexpr int kStageHeight = 346;
+
+struct Stage {
+    int id = 0;
+    std::string scenery;
+    /// The kinds shown, each once: the boss, then the rarest first.
+    std::vector<const Portrait*> cast;
+};
+
+/// The stages point into `portraits`.
+std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts, std::span<const Portrait> portraits);
+
+/// With rounded corners, at `scale` pixels per unit.
+Picture DrawScenery(const PartLibrary& parts, const Ramps& ramps, const std::string& name, double scale);
+
+/// The cast of `stage` standing in `scenery`, which was drawn at the same `scale`.
+Picture DrawStage(const Stage& stage, Picture scenery, double scale);
+
+}  // namespace quorix::content
