@@ -32,7 +32,8 @@ Fitting ReadFitting(std::string_view text) {
 }
 
 /// Calls `read` with each word of a cell, and blames the row and the word if it throws.
-void ForEachWord(const Row& row, std::string_view column, const std::function<void(const std::string&)>& read) {
+void ForEachWord(const Row& row, std::string_view column,
+                 const std::function<void(const std::string&)>& read) {
     for (const std::string& word : row.Words(column)) {
         try {
             read(word);
@@ -62,7 +63,8 @@ Look ReadLook(const Row& monster, const Row& row, const PartLibrary& parts, cons
         parts.Get(fitting.part);
         for (const auto& [name, ramp] : fitting.colours) look.palette.FindRamp(ramp);
         const std::string slot = fitting.part.substr(0, fitting.part.find('.'));
-        if (!look.fittings.emplace(slot, fitting).second) throw std::runtime_error("a second part for its slot");
+        if (!look.fittings.emplace(slot, fitting).second)
+            throw std::runtime_error("a second part for its slot");
     });
     return look;
 }

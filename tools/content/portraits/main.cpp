@@ -60,8 +60,10 @@ void Run(const std::vector<std::string>& arguments) {
     if (arguments.size() < kFirstWord || arguments[1] != "--sheet") throw std::runtime_error(kUsage);
 
     const int cell_size = std::clamp(static_cast<int>(ToNumber(arguments[3])), 1, kSheetWidth);
-    const auto pictures = SheetPictures(Studio(arguments[0]), {arguments.begin() + kFirstWord, arguments.end()});
-    WritePng(arguments[2], ContactSheet(pictures, {.columns = kSheetWidth / cell_size, .cell_size = cell_size}));
+    const auto pictures =
+        SheetPictures(Studio(arguments[0]), {arguments.begin() + kFirstWord, arguments.end()});
+    WritePng(arguments[2],
+             ContactSheet(pictures, {.columns = kSheetWidth / cell_size, .cell_size = cell_size}));
 }
 
 }  // namespace

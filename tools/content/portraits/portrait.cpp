@@ -31,7 +31,8 @@ Transform Fit(const Bounds& bounds, double largest_size) {
     constexpr double kHalfRoom = kMiddle - kMargin;
     const double size = std::min({largest_size, 2 * kHalfRoom / bounds.Size().x,
                                   (kPortraitGround - kMargin) / (kPortraitGround - bounds.min.y)});
-    const double shift = std::max(-kHalfRoom - bounds.min.x * size, std::min(0.0, kHalfRoom - bounds.max.x * size));
+    const double shift =
+        std::max(-kHalfRoom - bounds.min.x * size, std::min(0.0, kHalfRoom - bounds.max.x * size));
     return Place({kMiddle + shift, kPortraitGround}, size) * Place({0, -kPortraitGround});
 }
 
@@ -64,7 +65,8 @@ Picture Portrait::HeadMarker(double scale) const {
     const double radius = face_.radii.x;
     const int pixels = static_cast<int>(kHeadMarkerSize * scale);
     const auto render = [&](const Painter& painter) {
-        const Picture picture = RenderSvg(painter.Canvas().Document(Point(2 * radius)), pixels / (2 * radius));
+        const Picture picture =
+            RenderSvg(painter.Canvas().Document(Point(2 * radius)), pixels / (2 * radius));
         return Crop(picture, {0, 0, pixels, pixels});
     };
 

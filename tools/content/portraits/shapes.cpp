@@ -162,12 +162,15 @@ Contour ReadCloud(pugi::xml_node element) {
     const Oval oval = ReadOval(element);
     const int puffs = ReadCount(element, "puffs");
     const double bulge = ReadNumber(element, "bulge");
-    const auto rim = [&](double puff, double reach) { return Around(oval, kStartAtRight + puff / puffs, reach); };
+    const auto rim = [&](double puff, double reach) {
+        return Around(oval, kStartAtRight + puff / puffs, reach);
+    };
 
     Contour contour;
     contour.MoveTo(rim(0, 1));
     for (int puff = 0; puff < puffs; ++puff) {
-        contour.CurveTo(rim(puff + kHandleInset, bulge), rim(puff + 1 - kHandleInset, bulge), rim(puff + 1, 1));
+        contour.CurveTo(rim(puff + kHandleInset, bulge), rim(puff + 1 - kHandleInset, bulge),
+                        rim(puff + 1, 1));
     }
     contour.Close();
     return contour;
@@ -182,7 +185,8 @@ Contour ReadShape(pugi::xml_node element) {
         {"star", ReadStar},       {"cloud", ReadCloud},
     };
     const auto reader = kReaders.find(element.name());
-    if (reader == kReaders.end()) throw std::runtime_error(fmt::format("unknown element '{}'", element.name()));
+    if (reader == kReaders.end())
+        throw std::runtime_error(fmt::format("unknown element '{}'", element.name()));
     return reader->second(element);
 }
 

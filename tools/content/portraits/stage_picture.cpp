@@ -38,7 +38,8 @@ std::vector<const Portrait*> ReadCast(const Row& row, std::span<const Portrait> 
     for (const std::string& word : row.Words("team")) {
         if (word == "-") continue;
         const std::string key = word.substr(0, word.find('+'));
-        const auto found = std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
+        const auto found =
+            std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
         if (found == portraits.end()) row.Fail("unknown monster", key);
         enemies.push_back({&*found, key != word});
     }
@@ -63,7 +64,8 @@ void FlipPicture(Picture& picture) {
 
 }  // namespace
 
-std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts, std::span<const Portrait> portraits) {
+std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts,
+                              std::span<const Portrait> portraits) {
     std::vector<Stage> stages;
     for (const Row& row : table) {
         const std::string& scenery = row.Text("scenery");
@@ -92,7 +94,8 @@ Picture DrawStage(const Stage& stage, Picture scenery, double scale) {
     const std::vector<Spot>& formation = kFormations.at(stage.cast.size() - 1);
     for (std::size_t i = stage.cast.size(); i-- > 0;) {
         const auto [feet, size] = formation[i];
-        const Point corner = feet + Point(kStageWidth / 2.0, 0) - Point(kPortraitSize / 2.0, kPortraitGround) * size;
+        const Point corner =
+            feet + Point(kStageWidth / 2.0, 0) - Point(kPortraitSize / 2.0, kPortraitGround) * size;
         Draw(scenery, stage.cast[i]->Figure(size * scale), static_cast<int>(std::lround(corner.x * scale)),
              static_cast<int>(std::lround(corner.y * scale)));
     }

@@ -21,7 +21,8 @@ struct Stage {
 };
 
 /// The stages point into `portraits`.
-std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts, std::span<const Portrait> portraits);
+std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts,
+                              std::span<const Portrait> portraits);
 
 /// With rounded corners, at `scale` pixels per unit.
 Picture DrawScenery(const PartLibrary& parts, const Ramps& ramps, const std::string& name, double scale);

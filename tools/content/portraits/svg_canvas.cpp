@@ -25,7 +25,9 @@ double Opacity(Pixel colour) {
 }
 
 Pixel Mix(Pixel from, Pixel to, double share) {
-    const auto mix = [&](double a, double b) { return static_cast<std::uint8_t>(std::lround(std::lerp(a, b, share))); };
+    const auto mix = [&](double a, double b) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(a, b, share)));
+    };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
@@ -54,7 +56,8 @@ void SvgCanvas::Fill(const Contour& contour, std::span<const Pixel> colours, dou
 
     std::vector<Stop> stops;
     for (const Pixel colour : colours) {
-        stops.push_back({static_cast<double>(stops.size()) / static_cast<double>(colours.size() - 1), colour});
+        stops.push_back(
+            {static_cast<double>(stops.size()) / static_cast<double>(colours.size() - 1), colour});
     }
     const Bounds bounds = contour.Measure();
     const std::string axis = fmt::format("x1='0' y1='{:.2f}' x2='0' y2='{:.2f}'", bounds.min.y, bounds.max.y);
@@ -110,9 +113,9 @@ std::string SvgCanvas::AddRadialGradient(const Oval& oval, const Transform& tran
     const Point across = Point(transform[0]) * oval.radii.x / kGradientRadius;
     const Point down = Point(transform[1]) * oval.radii.y / kGradientRadius;
     const Point centre = Apply(transform, oval.centre);
-    const std::string geometry =
-        fmt::format("cx='0' cy='0' r='{}' gradientTransform='matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.2f} {:.2f})'",
-                    kGradientRadius, across.x, across.y, down.x, down.y, centre.x, centre.y);
+    const std::string geometry = fmt::format(
+        "cx='0' cy='0' r='{}' gradientTransform='matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.2f} {:.2f})'",
+        kGradientRadius, across.x, across.y, down.x, down.y, centre.x, centre.y);
     return AddGradient("radialGradient", geometry, stops);
 }
 

@@ -27,7 +27,8 @@ double ToNumber(std::string_view text) {
     double number = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) throw std::runtime_error(fmt::format("'{}' is not a number", text));
+    if (error != std::errc() || stop != end)
+        throw std::runtime_error(fmt::format("'{}' is not a number", text));
     return number;
 }
 
