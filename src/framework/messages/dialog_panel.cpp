@@ -1,5 +1,8 @@
 #include "framework/messages/dialog_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/fields.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/button.h"
@@ -11,6 +14,15 @@ namespace quorix {
 namespace {
 
 constexpr float kScaleInSeconds = 0.35f;
+/// A longer message is set smaller, so that the buttons stay on the screen.
+constexpr float kTallestMessage = 760;
+
+void ShowMessage(Text& label, const std::string& message) {
+    GameObject* box = label.Owner();
+    const float width = box->Size().x;
+    box->SetSize({width, std::min(std::ceil(MeasureText(message, label.Style(), width).y), kTallestMessage)});
+    label.SetText(message);
+}
 
 /// Takes a copy, because the callback may open a dialog and so replace itself.
 void Answer(Action callback) {
@@ -69,7 +81,7 @@ void DialogPanel::OnShow() {
     Tweens::Scale(panel, 1, kScaleInSeconds).SetEase(Ease::OutBack).SetRealTime();
 
     TipText->SetText(DialogDifine::headText);
-    ContentText->SetText(DialogDifine::text);
+    ShowMessage(*ContentText, DialogDifine::text);
     confirmTxt->SetText(DialogDifine::confirmTxt);
     cancelTxt->SetText(DialogDifine::cancelTxt);
 
