@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/render/renderer.h"
@@ -131,9 +132,10 @@ TEST_F(Drawing, TextHasItsFillInsideAnOutlineThatReachesFurtherDown) {
 
 class Frames : public Drawing {
 protected:
-    Renderer::Result Draw() { return renderer.Draw(list, Viewport({75, 133})); }
+    Renderer::Work Draw() { return renderer.Draw(list, viewport); }
 
     static constexpr std::size_t kBudget = 1000;
+    const Viewport viewport{{75, 133}};
     OffscreenTarget target{75, 133};
     Renderer renderer{target.Get(), kBudget};
 };
@@ -145,12 +147,12 @@ TEST_F(Frames, OnlyAnOpaqueFullScreenPictureHidesWhatIsBelow) {
     list.AddSprite({}, Sprites::Load("glass"), kCanvasRect);
     list.AddSprite({.tint = Color::White().WithAlpha(0.9f)}, Sprites::Load("wall"), kCanvasRect);
     list.AddSprite({.clip = {-375, -667, 750, 1300}}, Sprites::Load("wall"), kCanvasRect);
-    EXPECT_EQ(Draw().itemsDrawn, 4);
+    EXPECT_EQ(Draw().items, 4);
 
     list.AddSprite({}, Sprites::Load("wall"), kCanvasRect);
     list.AddSprite({}, Sprites::Load("wall"), {0, 0, 600, 600});
-    const Renderer::Result result = Draw();
-    EXPECT_EQ(result.itemsDrawn, 2);
+    const Renderer::Work result = Draw();
+    EXPECT_EQ(result.items, 2);
     EXPECT_EQ(result.drawCalls, 1);
 }
 
@@ -167,8 +169,70 @@ TEST_F(Frames, PicturesNoLongerDrawnMakeRoom) {
 
 TEST_F(Frames, AScaledTextIsDrawnAgainOnceItRests) {
     list.AddText({.placement = {{0.8f, 0}, {0, 0.8f}}}, LayOutText("战斗", {}, {100, 50}), {0, 0});
-    EXPECT_TRUE(Draw().provisional);
-    EXPECT_FALSE(Draw().provisional);
+    EXPECT_EQ(Draw().items, 1);
+    EXPECT_EQ(Draw().items, 1);
+    EXPECT_EQ(Draw().items, 0);
+}
+
+TEST_F(Frames, OnlyWhatChangedInViewIsPainted) {
+    const auto build = [&](float hiddenX, float movingX) {
+        list.Clear();
+        list.AddSprite({}, nullptr, {hiddenX, 0, 50, 50});
+        list.AddSprite({}, nullptr, kCanvasRect);
+        list.AddSprite({.tint = Color::Red()}, nullptr, {movingX, 0, 50, 50});
+        list.AddSprite({.tint = Color::Red()}, nullptr, {0, 400, 50, 50});
+    };
+    build(0, 0);
+    EXPECT_EQ(Draw().items, 3);
+    build(9, 0);
+    EXPECT_EQ(Draw().items, 0);
+    build(9, 9);
+    EXPECT_EQ(Draw().items, 2);
+}
+
+/// Items come, go, move and change places; the frame has to stay what drawing it afresh gives.
+TEST_F(Frames, PaintingOnlyTheChangesLeavesNothingBehind) {
+    struct Piece {
+        DrawState state;
+        int kind;
+    };
+    constexpr std::uint64_t kSeed = 7;
+    RandomStream random(kSeed);
+    const auto randomPiece = [&] {
+        const Vec2 place{random.Between(-400, 400), random.Between(-700, 700)};
+        const Color tint = Color::Hex(random.Range(0, 0xFFFFFF), random.Range(0, 2) ? 1 : 0.5f);
+        return Piece{{.placement = {.origin = place}, .tint = tint}, random.Range(0, 3)};
+    };
+    const auto text = LayOutText("战斗g", {.size = 90, .outline = Color::Black(), .italic = true}, {0, 0});
+    const MeshVertex triangle[] = {{{0, 0}}, {{200, 0}}, {{0, 200}}};
+    std::vector<Piece> pieces;
+
+    for (int frame = 0; frame < 40; ++frame) {
+        const auto anywhere = [&] {
+            return pieces.begin() + random.Range(0, static_cast<int>(pieces.size()));
+        };
+        for (int i = 0; i < 2; ++i) pieces.insert(anywhere(), randomPiece());
+        pieces.erase(anywhere());
+        anywhere()->state.placement.origin.x += 13.3f;
+        if (frame % 5 == 0) std::iter_swap(anywhere(), anywhere());
+
+        list.Clear();
+        for (const auto& [state, kind] : pieces) {
+            if (kind == 0) list.AddSprite(state, nullptr, {0, 0, 190, 140});
+            if (kind == 1) list.AddMesh(state, nullptr, triangle);
+            if (kind == 2) list.AddText(state, text, {0, 0});
+        }
+        Draw();
+        renderer.CopyToTarget(viewport);
+        const auto kept = target.ReadPixels();
+
+        Renderer afresh(target.Get());
+        afresh.Draw(list, viewport);
+        afresh.CopyToTarget(viewport);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+        ASSERT_TRUE(std::ranges::equal(kept, target.ReadPixels(), near))
+            << "seed " << kSeed << ", frame " << frame;
+    }
 }
 
 TEST(Viewport, LetterboxesAndMapsPixelsBackToTheCanvas) {
@@ -176,6 +240,11 @@ TEST(Viewport, LetterboxesAndMapsPixelsBackToTheCanvas) {
     EXPECT_EQ(wide.Size(), Vec2(375, 667));
     EXPECT_EQ(wide.ToCanvas({313, 0}), Vec2(-375, 667));
     EXPECT_EQ(wide.ToPixels(Vec2(375, -667)), Vec2(688, 667));
+
+    for (int height = 300; height < 400; ++height) {
+        const Vec2 fitted = Viewport(Vec2(1000, height)).Size();
+        EXPECT_EQ(Viewport(fitted).Size(), fitted) << height;
+    }
 }
 
 }  // namespace

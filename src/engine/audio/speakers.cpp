@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/platform/owned.h"
+#include "engine/platform/quiet_terminal.h"
 
 namespace quorix {
 
@@ -21,6 +22,11 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 32;
 constexpr int kForever = -1;
+
+bool OpenDevice() {
+    const QuietTerminal quiet;
+    return Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+}
 
 class Speakers : public AudioOutput {
 public:
@@ -79,7 +85,7 @@ private:
 }  // namespace
 
 void OpenSpeakers() {
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0) {
+    if (OpenDevice()) {
         AudioOutput::Install<Speakers>();
     } else {
         Log::Warning("No audio device, so the game is silent ({})", SDL_GetError());

@@ -66,9 +66,8 @@ void DrawList::AddMesh(const DrawState& state, const Sprite* sprite, std::span<c
 
 void DrawList::AddText(const DrawState& state, const std::shared_ptr<const TextLayout>& text, Vec2 topLeft) {
     if (!text || text->glyphs.empty()) return;
-    const float margin = text->style.size * kTextOverhang;
-    const Rect rect{topLeft.x + text->bounds.x - margin, topLeft.y + text->bounds.y - margin,
-                    text->bounds.width + 2 * margin, text->bounds.height + 2 * margin};
+    const Rect lines = Rect::FromCorners(topLeft + text->bounds.Min(), topLeft + text->bounds.Max());
+    const Rect rect = Grown(lines, text->style.size * kTextOverhang);
     Add({.kind = DrawItem::Kind::Text, .state = state, .rect = rect, .text = text, .textOrigin = topLeft});
 }
 

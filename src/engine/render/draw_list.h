@@ -25,6 +25,10 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+inline Rect Grown(const Rect& rect, float margin) {
+    return Rect::FromCorners(rect.Min() - margin, rect.Max() + margin);
+}
+
 enum class Blend : std::uint8_t { Normal, Additive };
 
 /// How and where something is drawn.

@@ -8,23 +8,26 @@
 
 namespace quorix {
 
-/// Draws draw lists through SDL, touching as few pixels as it can: there may be no graphics card.
+/// Draws draw lists through SDL, touching as few pixels as it can, because there may be no graphics card:
+/// it keeps the last frame, and paints only where the next one differs.
 class Renderer {
 public:
     static constexpr std::size_t kDefaultTextureBudget = 64 << 20;
 
-    struct Result {
-        int itemsDrawn = 0;
+    struct Work {
+        int areas = 0;
+        int items = 0;
         int drawCalls = 0;
-        /// Drawing the same list once more would sharpen a text that was being scaled.
-        bool provisional = false;
     };
 
     /// `target` has to outlive this object.
     explicit Renderer(SDL_Renderer* target, std::size_t textureBudget = kDefaultTextureBudget);
 
-    /// Fills the whole target, the bars beside the canvas included, and leaves presenting to the caller.
-    Result Draw(const DrawList& list, const Viewport& viewport);
+    /// Brings the kept frame up to date; without any areas painted it is as it was. A text whose scale has
+    /// just changed is sharpened by the next call.
+    Work Draw(const DrawList& list, const Viewport& viewport);
+    /// Fills the whole target with the kept frame and the bars beside it. Presenting is left to the caller.
+    void CopyToTarget(const Viewport& viewport);
 
     std::size_t TextureBytes() const { return textures_.Bytes(); }
 
@@ -35,16 +38,24 @@ private:
         bool missing = false;
     };
 
-    Material MaterialOf(const DrawList& list, const DrawItem& item, const Viewport& viewport);
-    std::size_t FirstVisibleItem(const DrawList& list, const Viewport& viewport);
+    void ResizeFrame(Vec2 pixels);
+    Material MaterialOf(const DrawList& list, const DrawItem& item);
+    bool Hides(const DrawList& list, const DrawItem& item, const Rect& area);
+    std::size_t FirstVisibleItem(const DrawList& list, const Rect& area);
     SDL_BlendMode BlendOf(const DrawItem& item, bool opaque) const;
-    void Paint(const DrawList& list, const DrawItem& item, const Viewport& viewport);
-    void PaintSliced(const DrawItem& item, const Placement& toPixels);
+    int PaintArea(const DrawList& list, const Rect& area);
+    void Paint(const DrawList& list, const DrawItem& item);
 
     RenderDevice device_;
     TextureCache textures_;
     TriangleBatches batches_;
     TextPainter text_;
+
+    OwnedTexture frame_;
+    /// Of the kept frame, which has no bars.
+    Viewport frameViewport_{kCanvasRect.Size()};
+    DrawList drawn_;
+    std::size_t firstDrawn_ = 0;
 };
 
 }  // namespace quorix

@@ -23,7 +23,10 @@ Screenshot::Screenshot(const DrawList& list, float scale)
     const OffscreenTarget target(width_, height_);
     Renderer renderer(target.Get());
     const Viewport viewport(Vec2(width_, height_));
-    if (renderer.Draw(list, viewport).provisional) renderer.Draw(list, viewport);
+    renderer.Draw(list, viewport);
+    // Sharpens the texts that are scaled.
+    renderer.Draw(list, viewport);
+    renderer.CopyToTarget(viewport);
     pixels_ = target.ReadPixels();
 }
 

@@ -20,6 +20,10 @@ constexpr float kGlyphReach = 2;
 constexpr float kGradientTop = 0.77f;
 constexpr float kGradientBottom = -0.03f;
 
+bool IsOne(float scale) {
+    return std::abs(scale - 1) < kScaleTolerance;
+}
+
 float RoundTo(float value, float steps) {
     return std::round(value * steps) / steps;
 }
@@ -33,35 +37,40 @@ Color FillAt(const TextStyle& style, const PlacedGlyph& glyph, float height) {
 
 }  // namespace
 
+void TextPainter::BeginFrame(std::span<const DrawItem> items) {
+    atlas_.Trim();
+    scaledBefore_ = std::exchange(scaledNow_, {});
+    stretched_.clear();
+    for (const DrawItem& item : items) {
+        if (!item.text || IsOne(item.state.placement.Scale())) continue;
+        scaledNow_.insert({item.text.get(), item.state.placement.Scale()});
+        if (!IsAtRest(item)) stretched_.push_back(item.VisibleBounds());
+    }
+}
+
 void TextPainter::Paint(const DrawItem& item, const Viewport& viewport, SDL_BlendMode blend) {
     const Pen pen = ChoosePen(item, viewport, blend);
     if (item.text->style.outline && item.text->style.outlineWidth > 0) PaintGlyphs(item, pen, true);
     PaintGlyphs(item, pen, false);
 }
 
-bool TextPainter::EndFrame() {
-    scaledBefore_ = std::exchange(scaledNow_, {});
-    atlas_.Trim();
-    return std::exchange(stretched_, false);
+bool TextPainter::IsAtRest(const DrawItem& item) const {
+    const float scale = item.state.placement.Scale();
+    return IsOne(scale) || scaledBefore_.contains({item.text.get(), scale});
 }
 
-TextPainter::Pen TextPainter::ChoosePen(const DrawItem& item, const Viewport& viewport, SDL_BlendMode blend) {
+TextPainter::Pen TextPainter::ChoosePen(const DrawItem& item, const Viewport& viewport,
+                                        SDL_BlendMode blend) const {
     const Placement& placement = item.state.placement;
     const float scale = placement.Scale();
-    bool atRest = std::abs(scale - 1) < kScaleTolerance;
-    if (!atRest) {
-        const ScaledText scaled{item.text.get(), scale};
-        scaledNow_.insert(scaled);
-        atRest = scaledBefore_.contains(scaled);
-        stretched_ = stretched_ || !atRest;
-    }
+    const bool atRest = IsAtRest(item);
     const float fixedScale = scale > kLargeScale ? 2.0f : 1.0f;
     const float size = item.text->style.size;
     const float wanted = size * viewport.Scale() * (atRest ? scale : fixedScale);
     const float pixelSize = std::clamp(RoundTo(wanted, kSizeSteps), 1.0f, kMaxPixelSize);
 
-    const bool undistorted = placement.IsUpright() && std::abs(placement.xAxis.x - scale) < kScaleTolerance &&
-                             std::abs(placement.yAxis.y - scale) < kScaleTolerance;
+    const bool undistorted =
+        placement.IsUpright() && IsOne(placement.xAxis.x / scale) && IsOne(placement.yAxis.y / scale);
     return {viewport.ToPixels(placement), pixelSize / size, atRest && undistorted && wanted <= kMaxPixelSize,
             blend};
 }
@@ -72,10 +81,7 @@ void TextPainter::PaintGlyphs(const DrawItem& item, const Pen& pen, bool asOutli
     if (asOutline) shape.outlineWidth = shape.pixelSize * style.outlineWidth;
 
     // A long text in a scroll view shows only a few of its lines.
-    const Rect visible = item.VisibleBounds();
-    const float reach = kGlyphReach * style.size * item.state.placement.Scale();
-    const Rect near{visible.x - reach, visible.y - reach, visible.width + 2 * reach,
-                    visible.height + 2 * reach};
+    const Rect near = Grown(item.VisibleBounds(), kGlyphReach * style.size * item.state.placement.Scale());
 
     for (const PlacedGlyph& glyph : item.text->glyphs) {
         if (!near.Contains(item.state.placement.Apply(item.textOrigin + glyph.position))) continue;

@@ -15,10 +15,12 @@ class TextPainter {
 public:
     TextPainter(const RenderDevice& device, TriangleBatches& batches) : atlas_(device), batches_(batches) {}
 
+    /// Takes note of all the texts that show in this frame, whether or not they will be painted.
+    void BeginFrame(std::span<const DrawItem> items);
     void Paint(const DrawItem& item, const Viewport& viewport, SDL_BlendMode blend);
 
-    /// Call it after each frame. True when some text was stretched and would be sharper if painted again.
-    bool EndFrame();
+    /// Where this frame has stretched texts, which will be sharper when painted again at the same scale.
+    const std::vector<Rect>& Stretched() const { return stretched_; }
 
 private:
     struct Pen {
@@ -31,7 +33,8 @@ private:
 
     using ScaledText = std::pair<const TextLayout*, float>;
 
-    Pen ChoosePen(const DrawItem& item, const Viewport& viewport, SDL_BlendMode blend);
+    bool IsAtRest(const DrawItem& item) const;
+    Pen ChoosePen(const DrawItem& item, const Viewport& viewport, SDL_BlendMode blend) const;
     void PaintGlyphs(const DrawItem& item, const Pen& pen, bool asOutline);
 
     GlyphAtlas atlas_;
@@ -39,7 +42,7 @@ private:
     /// The pointers are only compared, never followed.
     std::set<ScaledText> scaledBefore_;
     std::set<ScaledText> scaledNow_;
-    bool stretched_ = false;
+    std::vector<Rect> stretched_;
 };
 
 }  // namespace quorix

@@ -17,6 +17,10 @@ public:
             std::min(std::max(windowPixels.x, 1.0f) / canvas.x, std::max(windowPixels.y, 1.0f) / canvas.y);
         size_ = {std::max(std::round(canvas.x * scale_), 1.0f),
                  std::max(std::round(canvas.y * scale_), 1.0f)};
+        for (const int axis : {0, 1}) {
+            const float bars = windowPixels[axis] - size_[axis];
+            if (bars > 0 && bars <= kThinnestBars) size_[axis] += bars;
+        }
         const Vec2 corner{std::floor((windowPixels.x - size_.x) / 2),
                           std::floor((windowPixels.y - size_.y) / 2)};
         centre_ = corner + size_ / 2.0f;
@@ -34,6 +38,9 @@ public:
     }
 
 private:
+    /// In pixels. What rounding leaves over is stretched across rather than shown as a line.
+    static constexpr float kThinnestBars = 2;
+
     float scale_;
     Vec2 size_;
     Vec2 centre_;

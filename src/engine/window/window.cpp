@@ -7,6 +7,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/quiet_terminal.h"
 #include "engine/ui/input.h"
 #include "engine/window/keyboard.h"
 
@@ -65,14 +66,12 @@ std::string ReadClipboard() {
 
 Window::VideoSystem::VideoSystem() {
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        throw std::runtime_error(kNoDisplay);
-
     SDL_SetHint(SDL_HINT_APP_NAME, Application::kProductName.data());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError(kNoDisplay);
 
     // Without a display SDL falls back on a driver that shows nothing.
@@ -116,10 +115,10 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present(const DrawList& list) {
-    if (!needsRedraw_ && list == shown_) return;
-    needsRedraw_ = renderer_.Draw(list, viewport_).provisional;
+    if (renderer_.Draw(list, viewport_).areas == 0 && !needsRedraw_) return;
+    renderer_.CopyToTarget(viewport_);
     SDL_RenderPresent(target_.get());
-    shown_ = list;
+    needsRedraw_ = false;
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {

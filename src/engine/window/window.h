@@ -39,7 +39,6 @@ private:
     /// Above 1 on a HiDPI screen, where events still count in points.
     float pixelsPerPoint_ = 1;
     std::optional<Rect> textInputRect_;
-    DrawList shown_;
     bool needsRedraw_ = true;
 };
 
