@@ -23,6 +23,11 @@ SDL_Rect ToPixelRect(const Rect& rect, const Viewport& viewport) {
             whole(bottomRight.y) - whole(topLeft.y)};
 }
 
+/// Rounding to pixels can carry an item, and the edge of an area, a little beyond their bounds.
+Rect WithRoundingMargin(const Rect& area, const Viewport& viewport) {
+    return Grown(area, kRoundingPixels / viewport.Scale()).Intersection(kCanvasRect);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, std::size_t textureBudget)
@@ -45,8 +50,11 @@ Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     firstDrawn_ = first;
     if (damage.Areas().empty()) return {};
 
-    Work work{.areas = static_cast<int>(damage.Areas().size())};
-    for (const Rect& area : damage.Areas()) work.items += PaintArea(list, area);
+    Work work;
+ for (const Rect& area : damage.Areas()) {
+ work.areas.push_back(WithRoundingMargin(area, frameViewport_));
+ work.items += PaintArea(list, work.areas.back());
+ }
     SDL_SetRenderTarget(device_.renderer, frame_.get());
     work.drawCalls = batches_.Submit();
     SDL_SetRenderTarget(device_.renderer, nullptr);
@@ -55,11 +63,17 @@ Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
 }
 
 void Renderer::CopyToTarget(const Viewport& viewport) {
-    const SDL_Rect place = ToPixelRect(kCanvasRect, viewport);
     SDL_SetRenderDrawColor(device_.renderer, kBackdrop >> 16, kBackdrop >> 8 & 0xFF, kBackdrop & 0xFF,
                            SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.renderer);
-    SDL_RenderCopy(device_.renderer, frame_.get(), nullptr, &place);
+    CopyToTarget(viewport, kCanvasRect);
+}
+
+void Renderer::CopyToTarget(const Viewport& viewport, const Rect& area) {
+    const SDL_Rect source = ToPixelRect(area, frameViewport_);
+    const SDL_Rect canvas = ToPixelRect(kCanvasRect, viewport);
+    const SDL_Rect place{canvas.x + source.x, canvas.y + source.y, source.w, source.h};
+    SDL_RenderCopy(device_.renderer, frame_.get(), &source, &place);
 }
 
 void Renderer::ResizeFrame(Vec2 pixels) {
@@ -98,20 +112,16 @@ SDL_BlendMode Renderer::BlendOf(const DrawItem& item, bool opaque) const {
 }
 
 int Renderer::PaintArea(const DrawList& list, const Rect& area) {
-    // Rounding to pixels can carry an item, and the edge of the area, a little beyond their bounds.
-    const float pixel = 1 / frameViewport_.Scale();
-    const Rect painted = Grown(area, kRoundingPixels * pixel).Intersection(kCanvasRect);
-    const Rect reached = Grown(painted, kRoundingPixels * pixel).Intersection(kCanvasRect);
-
+    const Rect reached = WithRoundingMargin(area, frameViewport_);
     const auto items = std::span(list.Items()).subspan(FirstVisibleItem(list, reached));
     if (items.empty() || !Hides(list, items.front(), reached)) {
-        batches_.SetClip(ToPixelRect(painted, frameViewport_));
+        batches_.SetClip(ToPixelRect(area, frameViewport_));
         Paint(list, {.state = {.tint = Color::Hex(kBackdrop)}, .rect = kCanvasRect});
     }
     int count = 0;
     for (const DrawItem& item : items) {
         if (!item.VisibleBounds().Overlaps(reached)) continue;
-        const SDL_Rect clip = ToPixelRect(item.state.clip.Intersection(painted), frameViewport_);
+        const SDL_Rect clip = ToPixelRect(item.state.clip.Intersection(area), frameViewport_);
         if (SDL_RectEmpty(&clip)) continue;
         batches_.SetClip(clip);
         Paint(list, item);

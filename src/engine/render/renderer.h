@@ -15,7 +15,8 @@ public:
     static constexpr std::size_t kDefaultTextureBudget = 64 << 20;
 
     struct Work {
-        int areas = 0;
+        /// On the canvas.
+ std::vector<Rect> areas;
         int items = 0;
         int drawCalls = 0;
     };
@@ -28,6 +29,8 @@ public:
     Work Draw(const DrawList& list, const Viewport& viewport);
     /// Fills the whole target with the kept frame and the bars beside it. Presenting is left to the caller.
     void CopyToTarget(const Viewport& viewport);
+    /// Enough for a target that still holds the frame before.
+    void CopyToTarget(const Viewport& viewport, const Rect& area);
 
     std::size_t TextureBytes() const { return textures_.Bytes(); }
 

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <string_view>
@@ -57,6 +58,15 @@ OwnedRenderer CreateTarget(SDL_Window* window) {
     return target;
 }
 
+/// OpenGL promises nothing about the picture after it has been presented. But Mesa's software rasteriser,
+/// where copying a whole frame costs most of a core, presents on X11 by copying from its only buffer.
+bool KeepsPictureWhenPresenting() {
+    if (!SDL_GL_GetCurrentContext() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 std::string ReadClipboard() {
     const Owned<char, SDL_free> text(SDL_GetClipboardText());
     return text ? text.get() : "";
@@ -86,7 +96,7 @@ Window::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window() : window_(CreateWindow()), target_(CreateTarget(window_.get())), renderer_(target_.get()) {
+Window::Window() : window_(CreateWindow()), target_(CreateTarget(window_.get())), renderer_(target_.get()), keepsPicture_(KeepsPictureWhenPresenting()) {
     SDL_StopTextInput();
     InputFeed::GetClipboard() = {ReadClipboard,
                                  [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
@@ -115,8 +125,13 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present(const DrawList& list) {
-    if (renderer_.Draw(list, viewport_).areas == 0 && !needsRedraw_) return;
-    renderer_.CopyToTarget(viewport_);
+    const std::vector<Rect> changed = renderer_.Draw(list, viewport_).areas;
+ if (changed.empty() && !needsRedraw_) return;
+ if (needsRedraw_ || !keepsPicture_) {
+ renderer_.CopyToTarget(viewport_);
+ } else {
+ for (const Rect& area : changed) renderer_.CopyToTarget(viewport_, area);
+ }
     SDL_RenderPresent(target_.get());
     needsRedraw_ = false;
 }
