@@ -24,8 +24,16 @@ protected:
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
     static void Click(MainLoop& loop, int x, int y) {
-        Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}});
-        Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .state = SDL_RELEASED, .x = x, .y = y}});
+        Push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = SDL_PRESSED,
+                         .x = x,
+                         .y = y}});
+        Push({.button = {.type = SDL_MOUSEBUTTONUP,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = SDL_RELEASED,
+                         .x = x,
+                         .y = y}});
         for (int frame = 0; frame < 3; ++frame) loop.RunFrame();
     }
 };
@@ -35,7 +43,8 @@ TEST_F(WindowLoop, FirstFitsTheScreenAndEndsWhenClosed) {
     SDL_Rect screen;
     SDL_GetDisplayBounds(0, &screen);
     EXPECT_LT(Application::ScreenSize().y, screen.h);
-    EXPECT_NEAR(Application::ScreenSize().x / Application::ScreenSize().y, kCanvasWidth / kCanvasHeight, 0.01);
+    EXPECT_NEAR(Application::ScreenSize().x / Application::ScreenSize().y, kCanvasWidth / kCanvasHeight,
+                0.01);
 
     Push({.type = SDL_QUIT});
     loop.Run();
@@ -46,7 +55,10 @@ TEST_F(WindowLoop, AFieldInALetterboxedWindowTakesClicksAndTyping) {
     auto* field = Layouts::Define("Form", R"(
         <Object name="Form" anchor="stretch">
           <Include name="Name" layout="Parts/InputField" at="0,0,300,100"/>
-        </Object>)")->Instantiate()->GetComponentsInChildren<InputField>().at(0);
+        </Object>)")
+                      ->Instantiate()
+                      ->GetComponentsInChildren<InputField>()
+                      .at(0);
     SDL_SetWindowSize(SDL_GetWindowFromID(kFirstWindowId), 1001, 667);
 
     Click(loop, 300, 25);
@@ -66,7 +78,8 @@ TEST_F(WindowLoop, WithoutADisplayItSaysSo) {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY"}) unsetenv(name);
     setenv("WAYLAND_DISPLAY", "/nowhere", 1);
     SDL_SetHint(SDL_HINT_KMSDRM_DEVICE_INDEX, "99");
-    EXPECT_THAT([] { MainLoop(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([] { MainLoop(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }  // namespace

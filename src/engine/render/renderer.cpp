@@ -51,10 +51,10 @@ Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     if (damage.Areas().empty()) return {};
 
     Work work;
- for (const Rect& area : damage.Areas()) {
- work.areas.push_back(WithRoundingMargin(area, frameViewport_));
- work.items += PaintArea(list, work.areas.back());
- }
+    for (const Rect& area : damage.Areas()) {
+        work.areas.push_back(WithRoundingMargin(area, frameViewport_));
+        work.items += PaintArea(list, work.areas.back());
+    }
     SDL_SetRenderTarget(device_.renderer, frame_.get());
     work.drawCalls = batches_.Submit();
     SDL_SetRenderTarget(device_.renderer, nullptr);

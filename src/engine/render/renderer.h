@@ -16,7 +16,7 @@ public:
 
     struct Work {
         /// On the canvas.
- std::vector<Rect> areas;
+        std::vector<Rect> areas;
         int items = 0;
         int drawCalls = 0;
     };

@@ -96,7 +96,11 @@ Window::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window() : window_(CreateWindow()), target_(CreateTarget(window_.get())), renderer_(target_.get()), keepsPicture_(KeepsPictureWhenPresenting()) {
+Window::Window()
+    : window_(CreateWindow()),
+      target_(CreateTarget(window_.get())),
+      renderer_(target_.get()),
+      keepsPicture_(KeepsPictureWhenPresenting()) {
     SDL_StopTextInput();
     InputFeed::GetClipboard() = {ReadClipboard,
                                  [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
@@ -126,12 +130,12 @@ bool Window::IsVisible() const {
 
 void Window::Present(const DrawList& list) {
     const std::vector<Rect> changed = renderer_.Draw(list, viewport_).areas;
- if (changed.empty() && !needsRedraw_) return;
- if (needsRedraw_ || !keepsPicture_) {
- renderer_.CopyToTarget(viewport_);
- } else {
- for (const Rect& area : changed) renderer_.CopyToTarget(viewport_, area);
- }
+    if (changed.empty() && !needsRedraw_) return;
+    if (needsRedraw_ || !keepsPicture_) {
+        renderer_.CopyToTarget(viewport_);
+    } else {
+        for (const Rect& area : changed) renderer_.CopyToTarget(viewport_, area);
+    }
     SDL_RenderPresent(target_.get());
     needsRedraw_ = false;
 }
