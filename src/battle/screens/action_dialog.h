@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "battle/battle_types.h"
+#include "engine/scene/component.h"
+
+namespace quorix {
+
+class Image;
+class Material;
+class Text;
+
+/// The banner that names what the acting unit does, in the colours of its side.
+class ActionDialog : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void Show(const std::string& value, TurnState state);
+    void Hide();
+
+    Handle<Image> bg;
+    Handle<Material> enemyMat;
+    Handle<Material> playerMat;
+    Handle<Text> SkTxt;
+};
+
+}  // namespace quorix
