@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/game_server.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/setting.h"
 #include "engine/scene/world.h"
 #include "engine/window/main_loop.h"
+#include "server/server.h"
 
 namespace quorix {
 
@@ -38,6 +40,7 @@ void Play() {
     // A data folder that cannot keep the player's identity should fail now, not in the middle of signing in.
     Device::Get().UniqueIdentifier();
     Log::WriteToFile(Application::DataFolder() + "/quorix.log");
+    const auto hostedServer = ChooseGameServer();
 
     MainLoop loop;
     OpenSpeakers();

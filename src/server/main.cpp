@@ -10,14 +10,12 @@
 
 namespace {
 
-using quorix::server::ServerOptions;
+using namespace quorix::server;
 
-constexpr int kDefaultPort = 50052;
-constexpr int kDefaultWebPort = 50080;
 constexpr int kHighestPort = 65535;
 
 std::string BuiltRivalsFile() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/Data/Rivals.json";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets" / kRivalsAsset;
 }
 
 void AddFlags(CLI::App& app, ServerOptions& options) {
@@ -43,8 +41,8 @@ void ServeUntilStopped(const ServerOptions& options) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const quorix::server::Server server(options);
-    fmt::print("Listening on {}, web {}\n", quorix::server::HostAndPort(options.host, server.Port()),
+    const Server server(options);
+    fmt::print("Listening on {}, web {}\n", HostAndPort(options.host, server.Port()),
                server.WebUrl());
     std::fflush(stdout);
 

@@ -13,6 +13,11 @@ class HelloReply;
 
 namespace quorix::server {
 
+inline constexpr int kDefaultPort = 50052;
+inline constexpr int kDefaultWebPort = 50080;
+/// Where the content build puts the practice rivals, in the assets folder.
+inline constexpr char kRivalsAsset[] = "Data/Rivals.json";
+
 /// Stands around each call. `serve` does the call's work and fills the reply; returning false makes the
 /// call fail in transport. Tests use it to watch, delay and break calls.
 using Interceptor = std::function<bool(std::string_view method, const Quorix::HelloRequest& request,

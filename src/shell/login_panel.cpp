@@ -58,6 +58,7 @@ QUORIX_COMPONENT(LoginPanel);
 
 void LoginPanel::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Dialog, customBtn, wechatBtn, type);
+    fields.Method(kTokenMethod, Fields::Handler(GetTokenFromJava));
 }
 
 void LoginPanel::OnCreate() {
@@ -65,11 +66,6 @@ void LoginPanel::OnCreate() {
     wechatBtn->onClick.Add(this, &LoginPanel::WechatLogin);
     // Only a phone has a host that could answer.
     wechatBtn->Owner()->SetActive(MyTool::GetCurrentPlatform() != 0);
-    PhoneHost::Get().SetReceiver(UIPanelName::LoginPanel, kTokenMethod, GetTokenFromJava);
-}
-
-void LoginPanel::OnDestroy() {
-    PhoneHost::Get().SetReceiver(UIPanelName::LoginPanel, kTokenMethod, {});
 }
 
 void LoginPanel::OnShow() {

@@ -29,7 +29,6 @@ public:
     void OnCreate() override;
     void OnShow() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
     /// The guest login. It waits for as long as the server is not ready.
     void CustomLogin();

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "data/rules/game_data.h"
+#include "engine/json/json.h"
+#include "net/load_local_server_data.h"
+#include "support/game/game_driver.h"
+
+namespace quorix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SigningIn : public testing::Test {
+protected:
+    void Prepare(const Account& account = {}) { account.WriteTo(game.server, game.device.identifier); }
+
+    /// True when the player got in.
+    bool TrySignIn() {
+        game.Quit();
+        game.Boot();
+        game.server.ForgetCalls();
+        LoadLocalServerData::Instance().ConfirmRequestService();
+        game.Run(1);
+        return GameData::IsIntoGame;
+    }
+
+    std::vector<std::string> KeysOf(const CallPattern& pattern) const {
+        std::vector<std::string> keys;
+        for (const ServerCall& call : game.server.Calls(pattern)) keys.push_back(call.key);
+        return keys;
+    }
+
+    std::vector<std::string> ListedKeys() { return json::FromJson<DataKeys>(*game.Stored("DataKeys")).DataAllKeys; }
+
+    GameDriver game;
+};
+
+TEST_F(SigningIn, ANewDeviceGetsItsRecordsInOrderAndIsMarkedLast) {
+    ASSERT_TRUE(TrySignIn());
+    EXPECT_TRUE(game.IsShown("StartPanel"));
+    EXPECT_THAT(KeysOf(Writes()),
+                ElementsAre("UserData", "UserEggData", "UserMonsterData0", "UserShopData", "TeamData",
+                            "UserBattleRecordInfo", "Gold", "BigGiftBag", "DataKeys", "IsNew", "UserData"));
+    EXPECT_THAT(ListedKeys(), ElementsAre("UserData", "UserEggData", "UserMonsterData", "UserShopData", "TeamData",
+                                          "UserBattleRecordInfo", "Gold", "BigGiftBag"));
+    EXPECT_EQ(game.Stored().profile.NickName, "游 客");
+    EXPECT_EQ(game.Stored().profile.deviceID, game.device.identifier);
+    EXPECT_EQ(game.Stored("Gold"), "100000");
+    EXPECT_EQ(GameData::curGoldNum, 100000);
+    EXPECT_EQ(GameData::bigGiftBag, "0");
+}
+
+TEST_F(SigningIn, TheSecondRunLoadsTheSamePlayerAndKeepsANameChosenInTheFirst) {
+    game.SignIn();
+    SaveData::Profile().NickName = "阿狸";
+    GameData::SaveUserData(false);
+    GameData::UpdateGold(-250, true);
+    game.Restart();
+
+    EXPECT_FALSE(GameData::firstIntoArean);
+    EXPECT_EQ(GameData::curGoldNum, 99750);
+    EXPECT_EQ(SaveData::Profile().NickName, "阿狸");
+    EXPECT_EQ(game.Stored("DefaultNickName"), "1");
+    EXPECT_EQ(ListedKeys().back(), "DefaultNickName");
+}
+
+TEST_F(SigningIn, ReadsEveryPageAndFitsTheCapacity) {
+    Account account;
+    account.AddCards(71);
+    account.cards.back()->ID = 1;
+    account.AddEgg(2, 3);
+    Prepare(account);
+    game.Store("UserMonsterData3", *game.Stored("UserMonsterData2"));
+    game.Store("UserMonsterData2", R"({"InfosList":[]})");
+    game.Store("Gold", "abc");
+    ASSERT_TRUE(TrySignIn());
+
+    EXPECT_EQ(SaveData::Cards().Count(), 70);
+    EXPECT_EQ(SaveData::Cards().GetMonsterInfoFromID(1)->MID, 1);
+    EXPECT_EQ(SaveData::Profile().GetUserCardCount(), 90);
+    EXPECT_EQ(SaveData::Eggs().GetInfos().InfosList.size(), 1);
+    EXPECT_EQ(GameData::curGoldNum, 0);
+}
+
+TEST_F(SigningIn, FailedReadsAreRepeatedAndNeverTakenForTheLastPage) {
+    Account account;
+    account.AddCards(65);
+    account.gold = 77;
+    game.server.Break(Fault::DropBefore, Reads("UserMonsterData1"), 2);
+    game.server.Break(Fault::Error, Reads("UserMonsterData2"), 1);
+    game.server.Break(Fault::Refuse, Reads("Gold"), 1);
+    game.SignIn(account);
+    EXPECT_EQ(SaveData::Cards().Count(), 65);
+    EXPECT_EQ(GameData::curGoldNum, 77);
+}
+
+TEST_F(SigningIn, CreationGoesOnOnlyAfterEveryRecordIsConfirmed) {
+    for (const Fault fault : {Fault::Error, Fault::Refuse, Fault::DropAfter}) {
+        game.server.Break(fault, Writes("Gold"), 1);
+        EXPECT_FALSE(TrySignIn());
+        game.Quit();
+        EXPECT_EQ(game.Stored("DataKeys"), std::nullopt);
+        EXPECT_EQ(game.Stored("IsNew"), std::nullopt);
+    }
+    EXPECT_TRUE(TrySignIn());
+}
+
+TEST_F(SigningIn, AnUnansweredOrOddMarkNeverCreatesThePlayerAnew) {
+    Prepare();
+    game.server.Break(Fault::DropBefore, Reads("IsNew"), 1);
+    EXPECT_FALSE(TrySignIn());
+    EXPECT_THAT(KeysOf(Writes()), IsEmpty());
+
+    game.Store("IsNew", "maybe");
+    EXPECT_FALSE(TrySignIn());
+    EXPECT_THAT(KeysOf(Writes()), IsEmpty());
+
+    game.Store("IsNew", "0");
+    EXPECT_TRUE(TrySignIn());
+    EXPECT_TRUE(GameData::firstIntoArean);
+}
+
+TEST_F(SigningIn, AnUnreadableRecordStopsTheSignInAndIsLeftAsItIs) {
+    Account account;
+    account.AddCards(40);
+    for (const char* key : {"DataKeys", "UserData", "UserMonsterData1", "UserEggData", "UserShopData"}) {
+        SCOPED_TRACE(key);
+        Prepare(account);
+        game.Store(key, "{\"broken");
+        EXPECT_FALSE(TrySignIn());
+        EXPECT_EQ(game.TakeExceptions().size(), 1);
+        game.Quit();
+        EXPECT_EQ(game.Stored(key), "{\"broken");
+        EXPECT_EQ(game.Stored("Gold"), "100000");
+    }
+}
+
+TEST_F(SigningIn, AKeyIsListedOnlyOnceItWasWritten) {
+    game.SignIn();
+    game.server.Break(Fault::Error, Writes("DefaultNickName"), 1);
+    game.Restart();
+    EXPECT_EQ(ListedKeys().back(), "BigGiftBag");
+    game.Restart();
+    EXPECT_EQ(ListedKeys().back(), "DefaultNickName");
+}
+
+TEST_F(SigningIn, NothingIsStampedOrSavedFromAnEarlyDefaultProfile) {
+    Account account;
+    account.profile.HighestLevel = 9;
+    Prepare(account);
+    game.Boot();
+    game.server.Break(Fault::Error, Reads("UserData"), 1);
+    EXPECT_EQ(SaveData::Profile().HighestLevel, 1);
+    GameData::SaveUserData(false);
+    game.Run(5);
+    EXPECT_THAT(KeysOf(Writes()), IsEmpty());
+
+    game.SignIn();
+    EXPECT_EQ(SaveData::Profile().HighestLevel, 9);
+    EXPECT_EQ(game.Stored().profile.HighestLevel, 9);
+}
+
+TEST_F(SigningIn, QuittingEndsASignInThatHangs) {
+    Prepare();
+    game.Boot();
+    game.server.Break(Fault::Hold, Reads("UserEggData"));
+    LoadLocalServerData::Instance().ConfirmRequestService();
+    game.server.WaitUntilHeld();
+    game.Quit();
+    EXPECT_THAT(KeysOf(Writes()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorix
