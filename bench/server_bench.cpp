@@ -26,7 +26,8 @@ constexpr std::size_t kRecordBytes = 700;
 class BareServer : public Quorix::Greeter::Service {
 public:
     explicit BareServer(const std::string& file) : database_(file) {
-        database_.RunScript("CREATE TABLE records (device TEXT, key TEXT, value TEXT, PRIMARY KEY (device, key))");
+        database_.RunScript(
+            "CREATE TABLE records (device TEXT, key TEXT, value TEXT, PRIMARY KEY (device, key))");
         grpc::ServerBuilder builder;
         builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
         server_ = builder.RegisterService(this).BuildAndStart();
@@ -37,8 +38,9 @@ public:
     grpc::Status SetUserInfo(grpc::ServerContext*, const Quorix::HelloRequest* request,
                              Quorix::HelloReply* reply) override {
         const std::scoped_lock lock(mutex_);
-        database_.Execute("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-                          request->weichatcode(), request->keystr(), request->setvalue());
+        database_.Execute(
+            "INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+            request->weichatcode(), request->keystr(), request->setvalue());
         reply->set_ret("0");
         return grpc::Status::OK;
     }
@@ -89,7 +91,9 @@ void ServerWrites(benchmark::State& state) {
 QUORIX_FIGURE(ServerWrites, "Server writes with 64 clients, against bare durable upserts", AtLeast(80, "%"))
     ->Iterations(1);
 
-std::string PlayerName(int number) { return fmt::format("player-{}", number % kPlayers); }
+std::string PlayerName(int number) {
+    return fmt::format("player-{}", number % kPlayers);
+}
 
 std::vector<server::Rival> ManyPlayers() {
     constexpr int kLevels = 60, kScoreSpread = 1500;
@@ -129,10 +133,14 @@ void MeasureCall(benchmark::State& state, const char* method) {
     }
 }
 
-void RankingPage(benchmark::State& state) { MeasureCall(state, "GetRankInfoByRank"); }
+void RankingPage(benchmark::State& state) {
+    MeasureCall(state, "GetRankInfoByRank");
+}
 QUORIX_FIGURE(RankingPage, "A ranking page among 100,000 players", AtMost(5, "ms"));
 
-void OpponentMatch(benchmark::State& state) { MeasureCall(state, "FindEnemy"); }
+void OpponentMatch(benchmark::State& state) {
+    MeasureCall(state, "FindEnemy");
+}
 QUORIX_FIGURE(OpponentMatch, "Finding an opponent among 100,000 players", AtMost(5, "ms"));
 
 }  // namespace

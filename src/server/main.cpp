@@ -42,8 +42,7 @@ void ServeUntilStopped(const ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Server server(options);
-    fmt::print("Listening on {}, web {}\n", HostAndPort(options.host, server.Port()),
-               server.WebUrl());
+    fmt::print("Listening on {}, web {}\n", HostAndPort(options.host, server.Port()), server.WebUrl());
     std::fflush(stdout);
 
     int signal = 0;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/json/json.h"
 #include "data/player/arena_records.h"
+#include "engine/json/json.h"
 #include "engine/platform/application.h"
 #include "framework/const_data.h"
 #include "framework/settings.h"
@@ -46,7 +46,8 @@ TEST(GameServerChoice, ANamedServerIsUsedInstead) {
 
 TEST(GameServerChoice, MalformedAddressesAreRefused) {
     const auto flag = std::ranges::find(AllSettings(), "server", &SettingEntry::name);
-    for (const char* address : {"", ":80", "host:", "host:0", "host:70000", "host:x", "::1", "a b", "http://host"}) {
+    for (const char* address :
+         {"", ":80", "host:", "host:0", "host:70000", "host:x", "::1", "a b", "http://host"}) {
         serverAddress.Set(address);
         EXPECT_NE(flag->check(), "") << address;
     }

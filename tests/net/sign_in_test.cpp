@@ -31,7 +31,9 @@ protected:
         return keys;
     }
 
-    std::vector<std::string> ListedKeys() { return json::FromJson<DataKeys>(*game.Stored("DataKeys")).DataAllKeys; }
+    std::vector<std::string> ListedKeys() {
+        return json::FromJson<DataKeys>(*game.Stored("DataKeys")).DataAllKeys;
+    }
 
     GameDriver game;
 };
@@ -42,8 +44,8 @@ TEST_F(SigningIn, ANewDeviceGetsItsRecordsInOrderAndIsMarkedLast) {
     EXPECT_THAT(KeysOf(Writes()),
                 ElementsAre("UserData", "UserEggData", "UserMonsterData0", "UserShopData", "TeamData",
                             "UserBattleRecordInfo", "Gold", "BigGiftBag", "DataKeys", "IsNew", "UserData"));
-    EXPECT_THAT(ListedKeys(), ElementsAre("UserData", "UserEggData", "UserMonsterData", "UserShopData", "TeamData",
-                                          "UserBattleRecordInfo", "Gold", "BigGiftBag"));
+    EXPECT_THAT(ListedKeys(), ElementsAre("UserData", "UserEggData", "UserMonsterData", "UserShopData",
+                                          "TeamData", "UserBattleRecordInfo", "Gold", "BigGiftBag"));
     EXPECT_EQ(game.Stored().profile.NickName, "游 客");
     EXPECT_EQ(game.Stored().profile.deviceID, game.device.identifier);
     EXPECT_EQ(game.Stored("Gold"), "100000");

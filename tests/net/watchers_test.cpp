@@ -104,7 +104,8 @@ TEST_F(Watchers, ProgressMadeWhileTheServerWasDownArrivesWhenItIsBack) {
     GameData::SaveUserData(false);
     game.Step(2);
     game.server.Start();
-    game.RunUntil([this] { return game.Stored("Gold") == "1005" && game.Stored().profile.HighestLevel == 4; });
+    game.RunUntil(
+        [this] { return game.Stored("Gold") == "1005" && game.Stored().profile.HighestLevel == 4; });
 }
 
 TEST_F(Watchers, AHungServerDoesNotKeepTheGameFromQuitting) {
@@ -135,7 +136,8 @@ TEST_F(Watchers, TheServerErrorDialogIsWithinReachAndQuits) {
     FailThreeSaves();
     game.server.Mend();
     game.server.Break(Fault::DropBefore);
-    SaveData::Cards().OperateMonsterData({{CardOperation::Update, SaveData::Cards().GetMonsterInfoFromID(1)}});
+    SaveData::Cards().OperateMonsterData(
+        {{CardOperation::Update, SaveData::Cards().GetMonsterInfoFromID(1)}});
     game.Run(1);
     EXPECT_TRUE(game.Sees("服务器正在维护中..."));
     game.PressText("确认");

@@ -25,7 +25,9 @@ int CountKinds() {
     return count;
 }
 
-std::string PageKey(size_t page) { return save_key::kCards + std::to_string(page); }
+std::string PageKey(size_t page) {
+    return save_key::kCards + std::to_string(page);
+}
 
 std::vector<UserMonsterInfos> Paginate(const std::vector<CardPtr>& cards) {
     std::vector<UserMonsterInfos> pages(cards.size() / kCardsPerPage + 1);
@@ -36,7 +38,9 @@ std::vector<UserMonsterInfos> Paginate(const std::vector<CardPtr>& cards) {
     return pages;
 }
 
-DateTime DateOf(const std::string& text) { return DateTime::TryParse(text).value_or(DateTime::MinValue()); }
+DateTime DateOf(const std::string& text) {
+    return DateTime::TryParse(text).value_or(DateTime::MinValue());
+}
 
 }  // namespace
 
@@ -91,7 +95,9 @@ std::vector<int> Account::CardIds() const {
 }
 
 void Account::WriteTo(TestServer& server, const std::string& device) const {
-    const auto store = [&](const std::string& key, const std::string& text) { server.Store(device, key, text); };
+    const auto store = [&](const std::string& key, const std::string& text) {
+        server.Store(device, key, text);
+    };
     UserInfo storedProfile = profile;
     storedProfile.deviceID = device;
     UserData().DearDataBeforeSaveData(&storedProfile);

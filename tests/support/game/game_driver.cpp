@@ -105,7 +105,9 @@ void GameDriver::Restart() {
     SignIn();
 }
 
-void GameDriver::WaitForSaves() { RunUntil(SaveQueue::IsIdle); }
+void GameDriver::WaitForSaves() {
+    RunUntil(SaveQueue::IsIdle);
+}
 
 Account GameDriver::Stored() {
     if (server.HeldCalls() == 0) WaitForSaves();
