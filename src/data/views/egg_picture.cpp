@@ -9,11 +9,12 @@ namespace quorix {
 QUORIX_COMPONENT(EggPicture);
 
 void EggPicture::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, Rarity, crack);
+    QUORIX_FIELDS(fields, Rarity, glaze, crack);
 }
 
 void EggPicture::ShowRarity(std::string_view rare, Color tint) {
     ShowNamed(Rarity, rare);
+    ShowNamedChild(glaze, rare);
     for (const auto& shell : Rarity) shell->GetComponent<Image>()->SetColor(tint);
 }
 

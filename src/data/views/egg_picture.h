@@ -21,6 +21,7 @@ public:
 
     /// Images named after the rarities.
     std::vector<Handle<GameObject>> Rarity;
+    Handle<GameObject> glaze;
     Handle<GameObject> crack;
 };
 

@@ -1,0 +1,252 @@
+#include <numeric>
+
+#include "player_data/player_fixture.h"
+
+namespace quorix {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+using CardStore = Player;
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> ids(last - first + 1);
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+/// As a purchase does it.
+CardPtr Buy() {
+    const CardPtr card = NewCard(2);
+    EXPECT_TRUE(SaveData::Cards().AddOne(card, false));
+    SaveData::Cards().OperateMonsterData({{CardOperation::Add, card}});
+    return card;
+}
+
+TEST_F(CardStore, GivesTheLowestFreeIdentifierAndRefusesWhenFull) {
+    OwnCards(50);
+    const CardPtr refused = NewCard();
+    EXPECT_FALSE(SaveData::Cards().AddOne(refused, true));
+    EXPECT_EQ(refused->ID, 0);
+
+    Consume({3, 1});
+    EXPECT_FALSE(GameData::GetUserCardCountResult(2));
+    EXPECT_TRUE(GameData::GetUserCardCountResult(3));
+    EXPECT_EQ(Buy()->ID, 1);
+    EXPECT_EQ(Buy()->ID, 3);
+}
+
+TEST_F(CardStore, CapacityGrowsUpTo999) {
+    for (const auto& [stored, grown] : {std::pair{30, 70}, {978, 998}, {979, 999}, {990, 999}, {5000, 999}}) {
+        SaveData::Profile().userCardCount = stored;
+        EXPECT_EQ(GameData::UpdateUserCardCount(20), grown);
+        EXPECT_EQ(GameData::UserCardCountIsMax(), grown == 999);
+    }
+}
+
+TEST_F(CardStore, SortsByLevelKindOrTime) {
+    OwnCards(3);
+    const std::tuple<int, int, const char*> cards[] = {
+        {5, 40, "2026/01/02 00:00:00"}, {12, 7, "2025/12/31 23:59:59"}, {1, 19, "2026/01/10 00:00:00"}};
+    for (int id = 1; id <= 3; ++id) std::tie(Card(id)->LV, Card(id)->MID, Card(id)->CRT_T) = cards[id - 1];
+
+    const std::pair<int, std::vector<int>> orders[] = {{0, {2, 1, 3}}, {1, {3, 1, 2}}, {2, {1, 3, 2}},
+                                                       {3, {2, 3, 1}}, {4, {3, 1, 2}}, {5, {2, 1, 3}},
+                                                       {1, {3, 1, 2}}, {9, {2, 1, 3}}};
+    for (const auto& [sortIndex, ids] : orders) {
+        SaveData::Cards().UpdateMonsterCardSort(sortIndex);
+        EXPECT_EQ(Ids(Owned()), ids) << sortIndex;
+    }
+}
+
+TEST_F(CardStore, ARemovedCardLeavesTheTeamsAndTheShop) {
+    OwnCards(2);
+    const CardPtr removed = Card(2);
+    GameData::SaveUserTeamInfo({Card(1), removed}, 0);
+    GameData::SaveUserTeamInfo({nullptr, nullptr, removed}, 2);
+    const auto offer = std::make_shared<UserShopInfo>(5, 1, "Card", "N", 100, nullptr);
+    offer->MarkSold(2);
+    SaveData::Shop().AddOne(offer);
+
+    Consume({2});
+    EXPECT_FALSE(GameData::GetCardIsTeam(*removed));
+    SignInAgain();
+    EXPECT_THAT(GameData::GetCurrentTeamIndexInfos(), ElementsAre(1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(SaveData::Shop().GetShopItemInfoFromID(5)->monsterCardID, 0);
+    EXPECT_TRUE(SaveData::Shop().GetShopItemInfoFromID(5)->buyIs);
+
+    // Its identifier now names another card, which a late removal must leave alone.
+    GameData::SaveUserTeamInfo({Buy()}, 1);
+    SaveData::Cards().RemoveOne(removed, false);
+    EXPECT_TRUE(GameData::GetCardIsTeam(*Card(2)));
+}
+
+TEST_F(CardStore, AFullSaveWritesPagesOfThirty) {
+    OwnCards(65);
+    EXPECT_EQ(StoredPage(0), Range(1, 30));
+    EXPECT_EQ(StoredPage(2), Range(61, 65));
+    EXPECT_EQ(Card(60)->GROUP, "1");
+    EXPECT_EQ(json::FromJson<UserInfo>(Stored("UserData")).cardPageInfos, "0_1_2");
+}
+
+TEST_F(CardStore, OperationsGoOutByPageInOrderOfFirstAppearance) {
+    OwnCards(35);
+    Consume({31, 2, 33});
+    Settle();
+    const auto calls = server.Calls({"OperateMonsterData"});
+    ASSERT_THAT(calls, SizeIs(2));
+    EXPECT_EQ(calls[0].key, "UserMonsterData1");
+    EXPECT_THAT(StoredPage(1), ElementsAre(32, 34, 35));
+    EXPECT_THAT(StoredPage(0), SizeIs(29));
+}
+
+TEST_F(CardStore, TheThirtiethCardOpensTheNextPage) {
+    OwnCards(28);
+    Buy();
+    Settle();
+    EXPECT_EQ(Stored("UserMonsterData1"), "(none)");
+    EXPECT_EQ(Buy()->GROUP, "0");
+    Settle();
+    EXPECT_THAT(StoredPage(1), IsEmpty());
+    EXPECT_EQ(Buy()->GROUP, "1");
+    Settle();
+    EXPECT_THAT(StoredPage(1), ElementsAre(31));
+    EXPECT_THAT(StoredPage(2), IsEmpty());
+}
+
+TEST_F(CardStore, AddingAfterRemovalsKeepsTheCardsOfTheNextPage) {
+    OwnCards(32);
+    Consume({1, 2, 3});
+    SignInAgain();
+    EXPECT_EQ(Buy()->GROUP, "0");
+    SignInAgain();
+    EXPECT_THAT(Owned(), SizeIs(30));
+    EXPECT_THAT(StoredPage(1), ElementsAre(31, 32));
+}
+
+TEST_F(CardStore, ConsumedCardsDoNotComeBackFromPagesThatASaveNoLongerFills) {
+    OwnCards(61);
+    Consume({1, 2});
+    GameData::SaveUserMonsterCardData(false);
+    Consume({61});
+    SignInAgain();
+    EXPECT_THAT(Ids(Owned()), UnorderedElementsAreArray(Range(3, 60)));
+
+    for (const int id : Range(3, 60)) SaveData::Cards().RemoveOne(Card(id), id == 60);
+    SignInAgain();
+    EXPECT_THAT(Owned(), IsEmpty());
+}
+
+TEST_F(CardStore, APageCountsAsEmptiedOnlyOnceThatIsConfirmed) {
+    OwnCards(31);
+    server.Break(Fault::Refuse, Writes("UserMonsterData1"));
+    SaveData::Cards().RemoveOne(Card(31), true);
+    Settle();
+    ASSERT_THAT(StoredPage(1), ElementsAre(31));
+    Recover();
+    EXPECT_THAT(StoredPage(1), IsEmpty());
+
+    server.ForgetCalls();
+    GameData::SaveUserMonsterCardData(false);
+    Settle();
+    EXPECT_THAT(server.Calls(Writes("UserMonsterData1")), IsEmpty());
+}
+
+TEST_F(CardStore, ASaveThatFailsBetweenTwoPagesIsMadeAgain) {
+    for (const Fault fault : {Fault::Refuse, Fault::Error, Fault::DropBefore, Fault::DropAfter}) {
+        OwnCards(40);
+        std::ranges::reverse(Owned());
+        server.Break(fault, Writes("UserMonsterData1"));
+        GameData::SaveUserMonsterCardData(false);
+        Settle();
+        Recover();
+        SignInAgain();
+        EXPECT_THAT(Ids(Owned()), UnorderedElementsAreArray(Range(1, 40))) << static_cast<int>(fault);
+    }
+}
+
+TEST_F(CardStore, AFailedOperationIsMadeUpForByAFullSave) {
+    OwnCards(29);
+    server.Break(Fault::Error, {"OperateMonsterData"});
+    server.Break(Fault::Error, Writes("UserMonsterData1"));
+    Buy();
+    Buy();
+    Settle();
+    Recover();
+    SignInAgain();
+    EXPECT_THAT(Owned(), SizeIs(31));
+}
+
+TEST_F(CardStore, SavesArriveInOrderWithTheCardsAsTheyWere) {
+    OwnCards(2);
+    server.Break(Fault::Hold, Writes("UserMonsterData0"), 1);
+    GameData::SaveUserMonsterCardData(false);
+    server.WaitUntilHeld();
+    GameData::SaveUserMonsterCardData(false);
+    Card(1)->LOCK = 1;
+    Consume({2});
+    Recover();
+    SignInAgain();
+    ASSERT_THAT(Ids(Owned()), ElementsAre(1));
+    EXPECT_EQ(Card(1)->LOCK, 0);
+}
+
+TEST_F(CardStore, OfTwoStoredCopiesTheFirstWinsAndTheOtherGoesForGood) {
+    server.Store("me", "UserMonsterData0", R"({"InfosList":[{"ID":12,"MID":1,"LV":9},{"ID":0,"MID":1}]})");
+    server.Store("me", "UserMonsterData1", R"({"InfosList":[{"ID":12,"MID":1,"LV":2}]})");
+    SignInAgain();
+    ASSERT_THAT(Ids(Owned()), ElementsAre(12));
+    EXPECT_EQ(Card(12)->LV, 9);
+    Consume({12});
+    SignInAgain();
+    EXPECT_THAT(Owned(), IsEmpty());
+}
+
+TEST_F(CardStore, TheLoadFitsTheCapacityAndTrustsThePageACardCameFrom) {
+    OwnCards(71);
+    server.Store("me", "UserData", "{}");
+    server.Store("me", "UserMonsterData3", R"({"InfosList":[{"ID":99,"MID":1,"GROUP":"nonsense"}]})");
+    SignInAgain();
+    EXPECT_EQ(SaveData::Profile().GetUserCardCount(), 90);
+    EXPECT_EQ(Card(99)->GROUP, "3");
+}
+
+TEST_F(CardStore, ACardOfAnUnknownKindIsHiddenAndKept) {
+    server.Store("me", "UserMonsterData0", R"({"InfosList":[{"ID":1,"MID":9999}]})");
+    SignInAgain();
+    EXPECT_THAT(Owned(), IsEmpty());
+    SaveData::Cards().AddOne(NewCard(), true);
+    Settle();
+    EXPECT_THAT(StoredPage(0), ElementsAre(2, 1));
+}
+
+TEST_F(CardStore, RandomChangesUnderRandomFaultsLoseAndReviveNothing) {
+    constexpr int kSeed = 5;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    RandomStream dice(kSeed);
+    OwnCards(58);
+    for (int round = 0; round < 12; ++round) {
+        for (int step = 0; step < 10; ++step) {
+            const int owned = SaveData::Cards().Count();
+            switch (dice.Range(0, 7)) {
+                case 0: GameData::SaveUserMonsterCardData(false); break;
+                case 1: SaveData::Cards().UpdateMonsterCardSort(dice.Range(0, 4)); break;
+                case 2: server.Break(static_cast<Fault>(dice.Range(0, 4)), {}, 1); break;
+                case 3:
+                case 4: Consume({Owned()[dice.Range(0, owned)]->ID}); break;
+                default: Buy();
+            }
+        }
+        Settle();
+        Recover();
+        const std::vector<int> expected = Ids(Owned());
+        SignInAgain();
+        ASSERT_THAT(Ids(Owned()), UnorderedElementsAreArray(expected)) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace quorix
