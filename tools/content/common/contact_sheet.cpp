@@ -1,6 +1,7 @@
 #include "common/contact_sheet.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quorix::content {
 namespace {
@@ -17,14 +18,21 @@ Picture ShrinkToFit(const Picture& picture, int size) {
 }  // namespace
 
 Picture ContactSheet(std::span<const Picture> pictures, const ContactSheetLayout& layout) {
-    const int count = static_cast<int>(pictures.size());
+    std::vector<Picture> cells;
+    int row_height = 0;
+    for (const Picture& picture : pictures) {
+        cells.push_back(ShrinkToFit(picture, layout.cell_size));
+        row_height = std::max(row_height, cells.back().Height());
+    }
+
+    const int count = static_cast<int>(cells.size());
     const int rows = (count + layout.columns - 1) / layout.columns;
-    const int pitch = layout.cell_size + kGap;
-    Picture sheet(layout.columns * pitch + kGap, rows * pitch + kGap, layout.background);
+    const int column_pitch = layout.cell_size + kGap;
+    const int row_pitch = row_height + kGap;
+    Picture sheet(layout.columns * column_pitch + kGap, rows * row_pitch + kGap, layout.background);
     for (int i = 0; i < count; ++i) {
-        const Picture cell = ShrinkToFit(pictures[i], layout.cell_size);
-        Draw(sheet, cell, kGap + i % layout.columns * pitch + (layout.cell_size - cell.Width()) / 2,
-             kGap + i / layout.columns * pitch + (layout.cell_size - cell.Height()) / 2);
+        Draw(sheet, cells[i], kGap + i % layout.columns * column_pitch + (layout.cell_size - cells[i].Width()) / 2,
+             kGap + i / layout.columns * row_pitch + (row_height - cells[i].Height()) / 2);
     }
     return sheet;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "common/svg.h"
 
@@ -20,38 +22,41 @@ const std::vector<std::vector<Spot>> kFormations = {
     {{{0, 322}, 1.1}},
     {{{-68, 322}, 1.06}, {{138, 326}, 0.72}},
     {{{0, 320}, 1.06}, {{-190, 328}, 0.64}, {{190, 328}, 0.64}},
-    {{{0, 320}, 1.04}, {{-196, 332}, 0.6}, {{212, 334}, 0.58}, {{146, 246}, 0.46}},
-    {{{0, 320}, 1.04}, {{-212, 334}, 0.58}, {{212, 334}, 0.58}, {{146, 246}, 0.46}, {{-146, 246}, 0.46}},
+    {{{0, 322}, 1}, {{-200, 332}, 0.6}, {{232, 336}, 0.54}, {{168, 238}, 0.44}},
+    {{{0, 322}, 1}, {{-232, 336}, 0.54}, {{232, 336}, 0.54}, {{168, 238}, 0.44}, {{-168, 238}, 0.44}},
 };
 
 std::string SceneryPart(const std::string& name) {
     return "scenery." + name;
 }
 
-std::vector<const Portrait*> ReadCast(const Row& row, std::span<const Portrait> portraits) {
-    struct Enemy {
-        const Portrait* portrait;
-        /// Written as key+2: it stands some levels above the rest of its team.
-        bool is_boss;
-    };
-    std::vector<Enemy> enemies;
+struct Enemy {
+    const Portrait* portrait;
+    /// Written as key+2: it stands some levels above the rest of its team.
+    bool is_boss;
+};
+
+std::vector<Enemy> ReadTeam(const Row& row, std::span<const Portrait> portraits) {
+    std::vector<Enemy> team;
     for (const std::string& word : row.Words("team")) {
         if (word == "-") continue;
         const std::string key = word.substr(0, word.find('+'));
-        const auto found =
-            std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
+        const auto found = std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
         if (found == portraits.end()) row.Fail("unknown monster", key);
-        enemies.push_back({&*found, key != word});
+        team.push_back({&*found, key != word});
     }
-    if (enemies.empty()) row.Fail("a stage needs an enemy", row.OptionalText("team"));
-    std::ranges::stable_sort(enemies, std::greater(), [](const Enemy& enemy) {
-        return std::pair(enemy.is_boss, enemy.portrait->GetLook().rarity);
-    });
+    if (team.empty()) row.Fail("a stage needs an enemy", row.OptionalText("team"));
+    return team;
+}
 
+std::vector<const Portrait*> ChooseCast(std::vector<Enemy> team, const std::set<const Portrait*>& met_before) {
+    std::ranges::stable_sort(team, std::greater(), [&](const Enemy& enemy) {
+        return std::tuple(enemy.is_boss, !met_before.contains(enemy.portrait), enemy.portrait->GetLook().rarity);
+    });
     std::vector<const Portrait*> cast;
-    for (const Enemy& enemy : enemies) {
-        const bool is_new = std::ranges::count(cast, enemy.portrait) == 0;
-        if (is_new && cast.size() < kFormations.size()) cast.push_back(enemy.portrait);
+    for (const Enemy& enemy : team) {
+        const bool is_cast = std::ranges::count(cast, enemy.portrait) > 0;
+        if (!is_cast && cast.size() < kFormations.size()) cast.push_back(enemy.portrait);
     }
     return cast;
 }
@@ -67,10 +72,13 @@ void FlipPicture(Picture& picture) {
 std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts,
                               std::span<const Portrait> portraits) {
     std::vector<Stage> stages;
+    std::set<const Portrait*> met;
     for (const Row& row : table) {
         const std::string& scenery = row.Text("scenery");
         if (!parts.Has(SceneryPart(scenery))) row.Fail("unknown scenery", scenery);
-        stages.push_back({row.Int("id"), scenery, ReadCast(row, portraits)});
+        const std::vector<Enemy> team = ReadTeam(row, portraits);
+        stages.push_back({row.Int("id"), scenery, ChooseCast(team, met)});
+        for (const Enemy& enemy : team) met.insert(enemy.portrait);
     }
     return stages;
 }

@@ -16,7 +16,7 @@ inline constexpr int kStageHeight = 346;
 struct Stage {
     int id = 0;
     std::string scenery;
-    /// The kinds shown, each once: the boss, then the rarest first.
+    /// The kinds shown, each once: the boss, then those that no earlier stage has, then the rarest.
     std::vector<const Portrait*> cast;
 };
 
