@@ -31,7 +31,8 @@ Picture ContactSheet(std::span<const Picture> pictures, const ContactSheetLayout
     const int row_pitch = row_height + kGap;
     Picture sheet(layout.columns * column_pitch + kGap, rows * row_pitch + kGap, layout.background);
     for (int i = 0; i < count; ++i) {
-        Draw(sheet, cells[i], kGap + i % layout.columns * column_pitch + (layout.cell_size - cells[i].Width()) / 2,
+        Draw(sheet, cells[i],
+             kGap + i % layout.columns * column_pitch + (layout.cell_size - cells[i].Width()) / 2,
              kGap + i / layout.columns * row_pitch + (row_height - cells[i].Height()) / 2);
     }
     return sheet;

@@ -48,11 +48,6 @@ void Bounds::Include(Point point) {
     max = glm::max(max, point);
 }
 
-void Bounds::Include(const Bounds& other) {
-    min = glm::min(min, other.min);
-    max = glm::max(max, other.max);
-}
-
 void Contour::MoveTo(Point end) {
     steps_.push_back({'M', {end}});
     pen_ = end;

@@ -25,7 +25,6 @@ struct Bounds {
     Point max = Point(std::numeric_limits<double>::lowest());
 
     void Include(Point point);
-    void Include(const Bounds& other);
     Point Size() const { return max - min; }
 };
 

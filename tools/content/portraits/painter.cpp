@@ -154,7 +154,9 @@ void Painter::PaintLine(pugi::xml_node shape, const Brush& brush) {
 void Painter::AddToSilhouette(const Contour& contour, const Brush& brush, double extra_width) {
     if (brush.silhouette <= 0) return;
     canvas_.StrokeBeneath(contour, brush.palette.FindColour("ink"), brush.silhouette + extra_width);
-    solid_bounds_.Include(contour.Measure());
+    const Bounds bounds = contour.Measure();
+    solid_bounds_.Include(bounds.min - extra_width / 2);
+    solid_bounds_.Include(bounds.max + extra_width / 2);
 }
 
 }  // namespace quorix::content

@@ -41,7 +41,8 @@ std::vector<Enemy> ReadTeam(const Row& row, std::span<const Portrait> portraits)
     for (const std::string& word : row.Words("team")) {
         if (word == "-") continue;
         const std::string key = word.substr(0, word.find('+'));
-        const auto found = std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
+        const auto found =
+            std::ranges::find(portraits, key, [](const Portrait& p) { return p.GetLook().key; });
         if (found == portraits.end()) row.Fail("unknown monster", key);
         team.push_back({&*found, key != word});
     }
@@ -49,9 +50,11 @@ std::vector<Enemy> ReadTeam(const Row& row, std::span<const Portrait> portraits)
     return team;
 }
 
-std::vector<const Portrait*> ChooseCast(std::vector<Enemy> team, const std::set<const Portrait*>& met_before) {
+std::vector<const Portrait*> ChooseCast(std::vector<Enemy> team,
+                                        const std::set<const Portrait*>& met_before) {
     std::ranges::stable_sort(team, std::greater(), [&](const Enemy& enemy) {
-        return std::tuple(enemy.is_boss, !met_before.contains(enemy.portrait), enemy.portrait->GetLook().rarity);
+        return std::tuple(enemy.is_boss, !met_before.contains(enemy.portrait),
+                          enemy.portrait->GetLook().rarity);
     });
     std::vector<const Portrait*> cast;
     for (const Enemy& enemy : team) {
