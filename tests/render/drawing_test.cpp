@@ -75,10 +75,11 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotRecorded) {
 }
 
 TEST_F(Drawing, PicturesAreUprightTintedBlendedAndClipped) {
-    WritePng("flag.png", 200, kRed, {0, 0, 100, 100}, kGreen);
+    WritePng("glow.png", 8, kGreen);
+ WritePng("flag.png", 200, kRed, {0, 0, 100, 100}, kGreen);
     list.AddSprite({}, Sprites::Load("flag"), {0, 0, 100, 100});
     list.AddSprite({.tint = Color::Hex(0x0000FF, 0.5f), .clip = {0, 0, 50, 50}}, nullptr, {0, 0, 100, 100});
-    list.AddSprite({.tint = Color::Green(), .blend = Blend::Additive}, nullptr, {50, 50, 50, 50});
+    list.AddSprite({.blend = Blend::Additive}, Sprites::Load("glow"), {50, 50, 50, 50});
 
     const Screenshot shot(list);
     EXPECT_THAT(shot.At({25, 75}), LooksLike(0x00FF00));
@@ -137,7 +138,7 @@ protected:
     static constexpr std::size_t kBudget = 1000;
     const Viewport viewport{{75, 133}};
     OffscreenTarget target{75, 133};
-    Renderer renderer{target.Get(), kBudget};
+    Renderer renderer{target.Get(), {.textureBudgetBytes = kBudget}};
 };
 
 TEST_F(Frames, OnlyAnOpaqueFullScreenPictureHidesWhatIsBelow) {
@@ -223,12 +224,10 @@ TEST_F(Frames, PaintingOnlyTheChangesLeavesNothingBehind) {
             if (kind == 2) list.AddText(state, text, {0, 0});
         }
         Draw();
-        renderer.CopyToTarget(viewport);
         const auto kept = target.ReadPixels();
 
-        Renderer afresh(target.Get());
+        Renderer afresh(target.Get(), {});
         afresh.Draw(list, viewport);
-        afresh.CopyToTarget(viewport);
         const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
         ASSERT_TRUE(std::ranges::equal(kept, target.ReadPixels(), near))
             << "seed " << kSeed << ", frame " << frame;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/damage.h"
 #include "engine/render/sprite_geometry.h"
 
 namespace quorix {
@@ -30,62 +29,50 @@ Rect WithRoundingMargin(const Rect& area, const Viewport& viewport) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, std::size_t textureBudget)
-    : device_(target), textures_(device_, textureBudget), batches_(device_), text_(device_, batches_) {}
+Renderer::Renderer(SDL_Renderer* target, const Options& options)
+    : device_(target), textures_(device_, options.textureBudgetBytes), batches_(device_), text_(device_, batches_), targetKeepsPicture_(options.targetKeepsPicture) {}
 
 Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
-    const bool resized = !frame_ || frameViewport_.Size() != viewport.Size();
-    if (!resized && text_.Stretched().empty() && list == drawn_) return {};
+    if (viewport != viewport_) Invalidate();
+    if (!invalid_ && text_.Stretched().empty() && list == drawn_) return {};
+    viewport_ = viewport;
 
-    Damage damage;
-    if (resized) {
-        ResizeFrame(viewport.Size());
+    Damage damage = FindDamage(list);
+    if (!invalid_ && damage.Areas().empty()) return {};
+    if (invalid_ || !targetKeepsPicture_) {
+        ClearTarget();
         damage.Add(kCanvasRect);
+        invalid_ = false;
     }
-    const std::size_t first = FirstVisibleItem(list, kCanvasRect);
-    damage.AddDifference(drawn_, firstDrawn_, list, first);
-    for (const Rect& area : text_.Stretched()) damage.Add(area);
-    text_.BeginFrame(std::span(list.Items()).subspan(first));
-    drawn_ = list;
-    firstDrawn_ = first;
-    if (damage.Areas().empty()) return {};
 
     Work work;
-    for (const Rect& area : damage.Areas()) {
-        work.areas.push_back(WithRoundingMargin(area, frameViewport_));
-        work.items += PaintArea(list, work.areas.back());
-    }
-    SDL_SetRenderTarget(device_.renderer, frame_.get());
+    for (const Rect& area : damage.Areas()) work.items += PaintArea(list, WithRoundingMargin(area, viewport_));
     work.drawCalls = batches_.Submit();
-    SDL_SetRenderTarget(device_.renderer, nullptr);
     textures_.Trim();
     return work;
 }
 
-void Renderer::CopyToTarget(const Viewport& viewport) {
-    SDL_SetRenderDrawColor(device_.renderer, kBackdrop >> 16, kBackdrop >> 8 & 0xFF, kBackdrop & 0xFF,
-                           SDL_ALPHA_OPAQUE);
+/// Also makes `list` the one that the next is compared with.
+Damage Renderer::FindDamage(const DrawList& list) {
+    const std::size_t first = FirstVisibleItem(list, kCanvasRect);
+    Damage damage;
+    damage.AddDifference(drawn_, firstDrawn_, list, first);
+    for (const Rect& area : text_.Stretched()) damage.Add(area);
+
+    text_.BeginFrame(std::span(list.Items()).subspan(first));
+    drawn_ = list;
+    firstDrawn_ = first;
+    return damage;
+}
+
+void Renderer::ClearTarget() {
+    SDL_SetRenderDrawColor(device_.renderer, kBackdrop >> 16, kBackdrop >> 8 & 0xFF, kBackdrop & 0xFF, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.renderer);
-    CopyToTarget(viewport, kCanvasRect);
-}
-
-void Renderer::CopyToTarget(const Viewport& viewport, const Rect& area) {
-    const SDL_Rect source = ToPixelRect(area, frameViewport_);
-    const SDL_Rect canvas = ToPixelRect(kCanvasRect, viewport);
-    const SDL_Rect place{canvas.x + source.x, canvas.y + source.y, source.w, source.h};
-    SDL_RenderCopy(device_.renderer, frame_.get(), &source, &place);
-}
-
-void Renderer::ResizeFrame(Vec2 pixels) {
-    frameViewport_ = Viewport(pixels);
-    frame_ = device_.CreateTexture(static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                                   SDL_TEXTUREACCESS_TARGET);
-    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
 }
 
 Renderer::Material Renderer::MaterialOf(const DrawList& list, const DrawItem& item) {
     if (!item.sprite) return {};
-    const auto& entry = textures_.Get(*item.sprite, SpriteScale(list, item) * frameViewport_.Scale());
+    const auto& entry = textures_.Get(*item.sprite, SpriteScale(list, item) * viewport_.Scale());
     return {entry.texture.get(), entry.opaque, !entry.texture};
 }
 
@@ -112,16 +99,16 @@ SDL_BlendMode Renderer::BlendOf(const DrawItem& item, bool opaque) const {
 }
 
 int Renderer::PaintArea(const DrawList& list, const Rect& area) {
-    const Rect reached = WithRoundingMargin(area, frameViewport_);
+    const Rect reached = WithRoundingMargin(area, viewport_);
     const auto items = std::span(list.Items()).subspan(FirstVisibleItem(list, reached));
     if (items.empty() || !Hides(list, items.front(), reached)) {
-        batches_.SetClip(ToPixelRect(area, frameViewport_));
+        batches_.SetClip(ToPixelRect(area, viewport_));
         Paint(list, {.state = {.tint = Color::Hex(kBackdrop)}, .rect = kCanvasRect});
     }
     int count = 0;
     for (const DrawItem& item : items) {
         if (!item.VisibleBounds().Overlaps(reached)) continue;
-        const SDL_Rect clip = ToPixelRect(item.state.clip.Intersection(area), frameViewport_);
+        const SDL_Rect clip = ToPixelRect(item.state.clip.Intersection(area), viewport_);
         if (SDL_RectEmpty(&clip)) continue;
         batches_.SetClip(clip);
         Paint(list, item);
@@ -131,13 +118,13 @@ int Renderer::PaintArea(const DrawList& list, const Rect& area) {
 }
 
 void Renderer::Paint(const DrawList& list, const DrawItem& item) {
-    if (item.kind == DrawItem::Kind::Text) return text_.Paint(item, frameViewport_, BlendOf(item, false));
+    if (item.kind == DrawItem::Kind::Text) return text_.Paint(item, viewport_, BlendOf(item, false));
 
     const Material material = MaterialOf(list, item);
     if (material.missing) return;
     batches_.SetMaterial(material.texture,
                          BlendOf(item, material.opaque && item.kind != DrawItem::Kind::Mesh));
-    AddSpriteGeometry(list, item, frameViewport_.ToPixels(item.state.placement), batches_);
+    AddSpriteGeometry(list, item, viewport_.ToPixels(item.state.placement), batches_);
 }
 
 }  // namespace quorix

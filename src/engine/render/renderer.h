@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/text_painter.h"
 #include "engine/render/texture_cache.h"
@@ -8,29 +9,28 @@
 
 namespace quorix {
 
-/// Draws draw lists through SDL, touching as few pixels as it can, because there may be no graphics card:
-/// it keeps the last frame, and paints only where the next one differs.
+/// Draws draw lists through SDL, touching as few pixels as it can, because there may be no graphics card.
 class Renderer {
 public:
-    static constexpr std::size_t kDefaultTextureBudget = 64 << 20;
+    struct Options {
+        /// The target holds the last frame even after presenting, so only what differs needs painting.
+        bool targetKeepsPicture = true;
+        std::size_t textureBudgetBytes = 64 << 20;
+    };
 
     struct Work {
-        /// On the canvas.
-        std::vector<Rect> areas;
         int items = 0;
+        /// 0 when the picture is as it was, and need not be presented.
         int drawCalls = 0;
     };
 
     /// `target` has to outlive this object.
-    explicit Renderer(SDL_Renderer* target, std::size_t textureBudget = kDefaultTextureBudget);
+    Renderer(SDL_Renderer* target, const Options& options);
 
-    /// Brings the kept frame up to date; without any areas painted it is as it was. A text whose scale has
-    /// just changed is sharpened by the next call.
+    /// Brings the target up to date. A text whose scale has just changed is sharpened by the next call.
     Work Draw(const DrawList& list, const Viewport& viewport);
-    /// Fills the whole target with the kept frame and the bars beside it. Presenting is left to the caller.
-    void CopyToTarget(const Viewport& viewport);
-    /// Enough for a target that still holds the frame before.
-    void CopyToTarget(const Viewport& viewport, const Rect& area);
+    /// Makes the next `Draw` paint everything, the bars beside the canvas included.
+    void Invalidate() { invalid_ = true; }
 
     std::size_t TextureBytes() const { return textures_.Bytes(); }
 
@@ -41,8 +41,9 @@ private:
         bool missing = false;
     };
 
-    void ResizeFrame(Vec2 pixels);
-    Material MaterialOf(const DrawList& list, const DrawItem& item);
+    Damage FindDamage(const DrawList& list);
+ void ClearTarget();
+ Material MaterialOf(const DrawList& list, const DrawItem& item);
     bool Hides(const DrawList& list, const DrawItem& item, const Rect& area);
     std::size_t FirstVisibleItem(const DrawList& list, const Rect& area);
     SDL_BlendMode BlendOf(const DrawItem& item, bool opaque) const;
@@ -54,9 +55,9 @@ private:
     TriangleBatches batches_;
     TextPainter text_;
 
-    OwnedTexture frame_;
-    /// Of the kept frame, which has no bars.
-    Viewport frameViewport_{kCanvasRect.Size()};
+    bool targetKeepsPicture_;
+    bool invalid_ = true;
+    Viewport viewport_{kCanvasRect.Size()};
     DrawList drawn_;
     std::size_t firstDrawn_ = 0;
 };

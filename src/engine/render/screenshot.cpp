@@ -21,12 +21,11 @@ Screenshot::Screenshot(const DrawList& list, float scale)
     : width_(static_cast<int>(std::lround(kCanvasRect.width * scale))),
       height_(static_cast<int>(std::lround(kCanvasRect.height * scale))) {
     const OffscreenTarget target(width_, height_);
-    Renderer renderer(target.Get());
+    Renderer renderer(target.Get(), {});
     const Viewport viewport(Vec2(width_, height_));
     renderer.Draw(list, viewport);
     // Sharpens the texts that are scaled.
     renderer.Draw(list, viewport);
-    renderer.CopyToTarget(viewport);
     pixels_ = target.ReadPixels();
 }
 

@@ -24,8 +24,8 @@ RenderDevice::RenderDevice(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
     additiveBlend = premultiplied ? PremultipliedBlend(SDL_BLENDFACTOR_ONE) : SDL_BLENDMODE_ADD;
 }
 
-OwnedTexture RenderDevice::CreateTexture(int width, int height, SDL_TextureAccess access) const {
-    OwnedTexture texture(SDL_CreateTexture(renderer, kPixelFormat, access, width, height));
+OwnedTexture RenderDevice::CreateTexture(int width, int height) const {
+    OwnedTexture texture(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) throw SdlError("cannot create a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

@@ -29,8 +29,7 @@ struct RenderDevice {
     explicit RenderDevice(SDL_Renderer* sdlRenderer);
 
     /// Smoothly filtered and not yet filled. Throws SdlError.
-    OwnedTexture CreateTexture(int width, int height,
-                               SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
+    OwnedTexture CreateTexture(int width, int height) const;
 
     SDL_Renderer* renderer;
     /// Colours multiplied by their alpha filter without dark fringes. SDL's own rasteriser cannot blend them.

@@ -37,6 +37,8 @@ public:
         return {placement.xAxis * axes_, placement.yAxis * axes_, ToPixels(placement.origin)};
     }
 
+    bool operator==(const Viewport&) const = default;
+
 private:
     /// In pixels. What rounding leaves over is stretched across rather than shown as a line.
     static constexpr float kThinnestBars = 2;

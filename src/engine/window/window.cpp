@@ -59,7 +59,7 @@ OwnedRenderer CreateTarget(SDL_Window* window) {
 }
 
 /// OpenGL promises nothing about the picture after it has been presented. But Mesa's software rasteriser,
-/// where copying a whole frame costs most of a core, presents on X11 by copying from its only buffer.
+/// where painting whole frames takes more than a core, presents on X11 by copying from its only buffer.
 bool KeepsPictureWhenPresenting() {
     if (!SDL_GL_GetCurrentContext() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
     const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
@@ -99,8 +99,7 @@ Window::VideoSystem::~VideoSystem() {
 Window::Window()
     : window_(CreateWindow()),
       target_(CreateTarget(window_.get())),
-      renderer_(target_.get()),
-      keepsPicture_(KeepsPictureWhenPresenting()) {
+      renderer_(target_.get(), {.targetKeepsPicture = KeepsPictureWhenPresenting()}) {
     SDL_StopTextInput();
     InputFeed::GetClipboard() = {ReadClipboard,
                                  [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
@@ -129,15 +128,7 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present(const DrawList& list) {
-    const std::vector<Rect> changed = renderer_.Draw(list, viewport_).areas;
-    if (changed.empty() && !needsRedraw_) return;
-    if (needsRedraw_ || !keepsPicture_) {
-        renderer_.CopyToTarget(viewport_);
-    } else {
-        for (const Rect& area : changed) renderer_.CopyToTarget(viewport_, area);
-    }
-    SDL_RenderPresent(target_.get());
-    needsRedraw_ = false;
+    if (renderer_.Draw(list, viewport_).drawCalls > 0) SDL_RenderPresent(target_.get());
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -145,7 +136,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: FollowSize(); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED: needsRedraw_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: renderer_.Invalidate(); break;
         case SDL_WINDOWEVENT_LEAVE: InputFeed::PointerLeave(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::ReleaseAll(); break;
         default: break;
@@ -173,7 +164,7 @@ void Window::FollowSize() {
         static_cast<float>(std::max(pixels.x, 1)) / static_cast<float>(std::max(widthInPoints, 1));
     viewport_ = Viewport(pixels);
     Application::SetScreenSize(viewport_.Size());
-    needsRedraw_ = true;
+    renderer_.Invalidate();
 }
 
 /// The input method is on only while a field has the focus, and shows its candidates beside that field.

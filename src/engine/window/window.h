@@ -35,12 +35,10 @@ private:
     OwnedWindow window_;
     OwnedRenderer target_;
     Renderer renderer_;
-    bool keepsPicture_;
     Viewport viewport_{kCanvasRect.Size()};
     /// Above 1 on a HiDPI screen, where events still count in points.
     float pixelsPerPoint_ = 1;
     std::optional<Rect> textInputRect_;
-    bool needsRedraw_ = true;
 };
 
 }  // namespace quorix
