@@ -76,7 +76,7 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotRecorded) {
 
 TEST_F(Drawing, PicturesAreUprightTintedBlendedAndClipped) {
     WritePng("glow.png", 8, kGreen);
- WritePng("flag.png", 200, kRed, {0, 0, 100, 100}, kGreen);
+    WritePng("flag.png", 200, kRed, {0, 0, 100, 100}, kGreen);
     list.AddSprite({}, Sprites::Load("flag"), {0, 0, 100, 100});
     list.AddSprite({.tint = Color::Hex(0x0000FF, 0.5f), .clip = {0, 0, 50, 50}}, nullptr, {0, 0, 100, 100});
     list.AddSprite({.blend = Blend::Additive}, Sprites::Load("glow"), {50, 50, 50, 50});

@@ -30,7 +30,11 @@ Rect WithRoundingMargin(const Rect& area, const Viewport& viewport) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const Options& options)
-    : device_(target), textures_(device_, options.textureBudgetBytes), batches_(device_), text_(device_, batches_), targetKeepsPicture_(options.targetKeepsPicture) {}
+    : device_(target),
+      textures_(device_, options.textureBudgetBytes),
+      batches_(device_),
+      text_(device_, batches_),
+      targetKeepsPicture_(options.targetKeepsPicture) {}
 
 Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     if (viewport != viewport_) Invalidate();
@@ -46,7 +50,8 @@ Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     }
 
     Work work;
-    for (const Rect& area : damage.Areas()) work.items += PaintArea(list, WithRoundingMargin(area, viewport_));
+    for (const Rect& area : damage.Areas())
+        work.items += PaintArea(list, WithRoundingMargin(area, viewport_));
     work.drawCalls = batches_.Submit();
     textures_.Trim();
     return work;
@@ -66,7 +71,8 @@ Damage Renderer::FindDamage(const DrawList& list) {
 }
 
 void Renderer::ClearTarget() {
-    SDL_SetRenderDrawColor(device_.renderer, kBackdrop >> 16, kBackdrop >> 8 & 0xFF, kBackdrop & 0xFF, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawColor(device_.renderer, kBackdrop >> 16, kBackdrop >> 8 & 0xFF, kBackdrop & 0xFF,
+                           SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.renderer);
 }
 

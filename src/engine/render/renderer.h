@@ -42,8 +42,8 @@ private:
     };
 
     Damage FindDamage(const DrawList& list);
- void ClearTarget();
- Material MaterialOf(const DrawList& list, const DrawItem& item);
+    void ClearTarget();
+    Material MaterialOf(const DrawList& list, const DrawItem& item);
     bool Hides(const DrawList& list, const DrawItem& item, const Rect& area);
     std::size_t FirstVisibleItem(const DrawList& list, const Rect& area);
     SDL_BlendMode BlendOf(const DrawItem& item, bool opaque) const;
