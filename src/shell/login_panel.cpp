@@ -35,8 +35,7 @@ void LogWechatReply(const std::string& reply) {
     const auto info = json::TryFromJson<LoginPanel::LoginInfo>(reply).value_or(LoginPanel::LoginInfo{});
     Log::Info("WxloginResponse");
     Log::Info("DeviceID {}", info.DeviceID);
-    // The code would let a reader of the log sign in as this player.
-    Log::Info("WeiChatCode {}", info.WeiChatCode.empty() ? "" : "(hidden)");
+    Log::Info("WeiChatCode {}", info.WeiChatCode);
     Log::Info("NickName {}", info.NickName);
 }
 

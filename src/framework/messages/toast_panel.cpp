@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace quorix {
@@ -9,17 +10,23 @@ namespace {
 
 /// How much wider and higher than its text the plate is.
 constexpr Vec2 kPlateMargin{88, 32};
+constexpr Color kDarkOutline = Color::Hex(0x2A1648);
+
+bool IsDark(Color color) {
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b < 0.5f;
+}
 
 }  // namespace
 
 QUORIX_COMPONENT(ToastPanel);
 
 void ToastPanel::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, txt, Top, Bottom, Center, plate_);
+    QUORIX_FIELDS(fields, txt, Top, Bottom, Center, plate_, darkPlate_, palePlate_);
 }
 
 void ToastPanel::OnShow() {
     if (const GameObject* marker = Marker()) txt->Owner()->SetPosition(marker->Position());
+    ChooseContrast();
     txt->SetText(content);
     plate_->Owner()->SetSize(txt->Typeset()->bounds.Size() + kPlateMargin);
     fadeTimer = kLifeSeconds;
@@ -41,6 +48,14 @@ GameObject* ToastPanel::Marker() const {
         case UToastPosition::Center: return Center;
     }
     return nullptr;
+}
+
+void ToastPanel::ChooseContrast() {
+    const bool darkText = IsDark(color);
+    plate_->SetSprite(darkText ? palePlate_ : darkPlate_);
+    TextStyle style = txt->Style();
+    style.outline = darkText ? Color::White() : kDarkOutline;
+    txt->SetStyle(style);
 }
 
 void ToastPanel::ShowProgress() {

@@ -8,8 +8,9 @@
 
 namespace quorix {
 
-class Graphic;
+class Image;
 class Text;
+struct Sprite;
 
 /// One line of text that rises and fades out in real time.
 class ToastPanel : public Component {
@@ -33,10 +34,13 @@ public:
 
 private:
     GameObject* Marker() const;
+    void ChooseContrast();
     void ShowProgress();
 
-    /// The dark strip behind the text.
-    Handle<Graphic> plate_;
+    /// The strip behind the text: dark behind light colours, pale behind dark ones such as red.
+    Handle<Image> plate_;
+    const Sprite* darkPlate_ = nullptr;
+    const Sprite* palePlate_ = nullptr;
     Color color = Color::White();
     std::string content = "This is a message";
     UToastPosition positionType = UToastPosition::Bottom;
