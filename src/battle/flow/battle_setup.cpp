@@ -123,7 +123,9 @@ void BattleSystem::CaretaActionItem(const MonsterCard& unit) {
     marker->SetLocalScale(kMarkerScale);
     marker->Find("HeadIcon")->GetComponent<Image>()->SetSprite(Sprites::Load("Heads/" + unit.Kind().resPath));
     const bool isEnemy = unit.Side() == OwnerType::Enemy;
-    marker->Find("BG")->GetComponent<Image>()->SetColor(isEnemy ? kEnemyMarkerColor : kPlayerMarkerColor);
+    Image* ring = marker->Find("BG")->GetComponent<Image>();
+    ring->SetColor(isEnemy ? kEnemyMarkerColor : kPlayerMarkerColor);
+    ring->flipY = !isEnemy;
     ActionIconDict[&unit] = marker;
     PlaceMarker(*marker, unit, 0);
 }

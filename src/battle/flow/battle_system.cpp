@@ -35,7 +35,7 @@ QUORIX_COMPONENT(BattleSystem);
 
 void BattleSystem::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Player, Enemy, PlayerCardPos, EnemyCardPos, unitTemplate, markerTemplate,
-                  ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, SpeedBtn, PauseBtn,
+                  ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, arenaTitle, SpeedBtn, PauseBtn,
                   speedIcon, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
 }
 
@@ -52,6 +52,7 @@ void BattleSystem::OnShow() {
     const bool isLevel = GameData::gameMode == GameMode::Level;
     PauseBtn->Owner()->SetActive(isLevel);
     LevelText->Owner()->SetActive(isLevel);
+    arenaTitle->SetActive(!isLevel);
     GameData::allFallPrizeInfos.clear();
     SetGameSpeed(GameSpeedType::One);
     timeMode = TimeMode::Normal;
@@ -107,7 +108,8 @@ Routine BattleSystem::ActorTurn(MonsterCard* attacker) {
     const bool casts = !taunter && skill && !attacker->LockSkill;
 
     const std::string banner = taunter ? "普通攻击" : casts ? skill->Info.name : "发动失败";
-    co_await Announce(attacker, banner);
+    ShowActing(*attacker, true);
+    co_await Announce(attacker, banner, casts ? skill.get() : nullptr);
     if (taunter) {
         taunter->TakeDamage(static_cast<float>(attacker->combatNum.Attack.Value), 0,
                             AllEnum::DamageType::Spell);
@@ -118,15 +120,22 @@ Routine BattleSystem::ActorTurn(MonsterCard* attacker) {
     EventCenter::Broadcast(EventCode::ON_ACTION_END);
     attacker->SkillManager->PassiveEvent(PassiveEventType::OnMoveEnd);
     co_await WaitSeconds(kTurnRestSeconds);
+    ShowActing(*attacker, false);
     runningTurn_ = TurnState::START;
     if (turnState != TurnState::NULL_ && !IsOver()) turnState = TurnState::START;
 }
 
-Routine BattleSystem::Announce(MonsterCard* attacker, std::string text) const {
+Routine BattleSystem::Announce(MonsterCard* attacker, std::string text, const Skill* skill) const {
     attacker->AttackState();
+    actionDialog->SetSkill(skill);
     ShowActionDialog(true, text);
     co_await WaitSeconds(kBannerSeconds);
     ShowActionDialog(false, "");
+}
+
+void BattleSystem::ShowActing(MonsterCard& unit, bool acting) const {
+    unit.ShowActing(acting);
+    ActionIconDict.at(&unit)->Find("Acting")->SetActive(acting);
 }
 
 void BattleSystem::ShowActionDialog(bool isOn, const std::string& SkillName) const {

@@ -79,6 +79,8 @@ public:
     Handle<ActionDialog> actionDialog;
     Handle<Text> TimeText;
     Handle<Text> LevelText;
+    /// Stands in for `LevelText` in an arena match.
+    Handle<GameObject> arenaTitle;
     Handle<Button> SpeedBtn;
     Handle<Button> PauseBtn;
     /// The picture on the speed button, and what it shows at x1, x2 and x4.
@@ -113,7 +115,10 @@ private:
     void GameLoop();
     void BeginTurn(MonsterCard& unit);
     Routine ActorTurn(MonsterCard* attacker);
-    Routine Announce(MonsterCard* attacker, std::string text) const;
+    /// `skill` is the one being cast, if any.
+    Routine Announce(MonsterCard* attacker, std::string text, const Skill* skill) const;
+    /// Lights up the unit and its marker, or ends that.
+    void ShowActing(MonsterCard& unit, bool acting) const;
     bool IsOver() const { return turnState == TurnState::WON || turnState == TurnState::LOST; }
 
     void DecideBattle();

@@ -18,11 +18,14 @@ public:
 
     void Show(const std::string& value, TurnState state);
     void Hide();
+    /// The skill whose icon stands beside the text; null for none.
+    void SetSkill(const Skill* skill) const;
 
     Handle<Image> bg;
     Handle<Material> enemyMat;
     Handle<Material> playerMat;
     Handle<Text> SkTxt;
+    Handle<Image> icon;
 };
 
 }  // namespace quorix

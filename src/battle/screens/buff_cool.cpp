@@ -10,6 +10,12 @@
 #include "framework/resources/save_load_sprites.h"
 
 namespace quorix {
+namespace {
+
+/// The icon under the mask, which shows where the time has run out.
+constexpr Color kSpentTint = Color::Hex(0x686078);
+
+}  // namespace
 
 QUORIX_COMPONENT(BuffCool);
 
@@ -18,11 +24,14 @@ void BuffCool::SetInfo(BuffPtr shown) {
     layerTxt = Owner()->Find("Text")->GetComponent<Text>();
     mask = Owner()->Find("mask")->GetComponent<Image>();
     const Sprite* picture = SaveLoadSprites::SpellIcon(buff->skill->ID);
-    Owner()->Find("icon")->GetComponent<Image>()->SetSprite(picture);
+    Image* icon = Owner()->Find("icon")->GetComponent<Image>();
+    icon->SetSprite(picture);
     mask->SetSprite(picture);
 
     isUpdate = !buff->IsStackable() && buff->PersistentTime != Buff::kPermanent;
     mask->SetEnabled(isUpdate);
+    mask->SetFillAmount(1);
+    icon->SetColor(isUpdate ? kSpentTint : Color::White());
     UpdateLayer();
 }
 

@@ -57,6 +57,11 @@ void CombatLog::OnShow() {
     anim->Play("None");
 }
 
+void CombatLog::OnLateUpdate() {
+    // Floating numbers and skill icons join the battle screen in front of everything that it holds.
+    if (IsOn) Owner()->SetAsLastSibling();
+}
+
 void CombatLog::OnDestroy() {
     EventCenter::RemoveListener(EventCode::GAME_END, this, &CombatLog::Hide);
     MonoSingleton::OnDestroy();

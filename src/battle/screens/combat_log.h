@@ -28,6 +28,7 @@ public:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnShow() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     void RecordSpell(const Skill& skill);

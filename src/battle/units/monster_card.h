@@ -16,6 +16,7 @@ class MonsterSkillManager;
 class Slider;
 class SpriteFlicker;
 class Text;
+struct Sprite;
 
 /// One card in a battle. Only `TakeDamage` kills: a unit that a skill's cost has brought to 0 HP fights on.
 class MonsterCard : public Component {
@@ -75,6 +76,8 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// Marks the unit for the length of its turn.
+    void ShowActing(bool acting) const;
     void AttackState();
     void TakeDamageState();
     void DelayCloseFx();
@@ -92,10 +95,14 @@ public:
     Handle<GameObject> DieIconGo;
     Handle<Image> HeadIcon;
     Handle<Slider> HpSlider;
+    /// The picture of that bar, and its sprite for each `OwnerType`.
+    Handle<Image> hpFill;
+    std::vector<const Sprite*> hpSprites;
     /// The bar that trails behind lost HP.
     Handle<Slider> HpSubEffect;
     Handle<Slider> ShieldSlider;
     Handle<Text> LvText;
+    std::vector<Handle<GameObject>> actingMarks;
     Handle<GameObject> AttackFX;
     Handle<GameObject> TakeDamageFX;
     Handle<SpriteFlicker> Flicker;

@@ -42,7 +42,7 @@ constexpr float kPassiveIconSeconds = 1.5f;
 
 void MonsterCard::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, ShowDetalBtn, RareFrme, MainGo, DieIconGo, HeadIcon, HpSlider, HpSubEffect,
-                  ShieldSlider, LvText, AttackFX, TakeDamageFX, Flicker);
+                  ShieldSlider, LvText, AttackFX, TakeDamageFX, Flicker, hpFill, hpSprites, actingMarks);
 }
 
 void MonsterCard::OnCreate() {
@@ -74,6 +74,7 @@ void MonsterCard::ShowCard() {
     LvText->SetText(fmt::format("Lv.{}", Info->GetLevel()));
     ShowNamed(RareFrme, Kind().rare);
     HeadIcon->SetSprite(SaveLoadSprites::MonsterIcon(Kind().resPath));
+    hpFill->SetSprite(hpSprites.at(static_cast<size_t>(Side())));
 }
 
 void MonsterCard::ShowLife() {
@@ -90,6 +91,10 @@ void MonsterCard::UpdateShield() {
     const bool shielded = shield.GetSurValue() != 0;
     ShieldSlider->Owner()->SetActive(shielded);
     if (shielded) ShieldSlider->SetValueWithoutNotify(shield.GetSurValue() / shield.GetBaseValue());
+}
+
+void MonsterCard::ShowActing(bool acting) const {
+    for (GameObject* mark : actingMarks) mark->SetActive(acting);
 }
 
 void MonsterCard::AttackState() {
