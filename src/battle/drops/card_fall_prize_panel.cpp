@@ -82,7 +82,8 @@ void FallCardClick::OnUpdate() {
 void FallCardClick::OpenCardDetailsPanel() {
     press_.Release();
     // Asked every time: the panel is reused, and its next drop is another card.
-    if (const auto* panel = Owner()->GetComponentInParent<CardFallPrizePanel>()) monsterInfo = panel->selfInfo;
+    if (const auto* panel = Owner()->GetComponentInParent<CardFallPrizePanel>())
+        monsterInfo = panel->selfInfo;
     if (!monsterInfo) return;
     GameData::cardDetailIsShowOtherInfos = true;
     GameData::cardDetailIsCanOperate = true;

@@ -18,7 +18,8 @@ public:
     void OnShow() override;
 
     /// Either kind may be null.
-    void InitInfo(const MonsterBaseInfo* fallCardBaseInfo, const EggBaseInfo* fallEggBaseInfo, int fallGoldNum);
+    void InitInfo(const MonsterBaseInfo* fallCardBaseInfo, const EggBaseInfo* fallEggBaseInfo,
+                  int fallGoldNum);
 
     /// The card that it granted.
     CardPtr selfInfo;

@@ -35,8 +35,8 @@ QUORIX_COMPONENT(BattleSystem);
 
 void BattleSystem::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Player, Enemy, PlayerCardPos, EnemyCardPos, unitTemplate, markerTemplate,
-                  ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, arenaTitle, SpeedBtn, PauseBtn,
-                  speedIcon, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
+                  ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, arenaTitle, SpeedBtn,
+                  PauseBtn, speedIcon, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
 }
 
 void BattleSystem::OnCreate() {

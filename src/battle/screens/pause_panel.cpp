@@ -28,8 +28,8 @@ void PausePanel::ResumeGame() {
 void PausePanel::ExitGame() {
     MyTool::PlayClick();
     MessageFactory::CreateDilaog(
-        "是否返回主场景?", "提示", DialogResult::ConfirmAndCancel, [] { BattleSystem::Instance().EndGame(); }, {},
-        kDialogSilent, "确认", "关闭");
+        "是否返回主场景?", "提示", DialogResult::ConfirmAndCancel, [] { BattleSystem::Instance().EndGame(); },
+        {}, kDialogSilent, "确认", "关闭");
 }
 
 void PausePanel::ShowAward() {
