@@ -39,6 +39,13 @@ const Info* DesignTable<Info, Key>::GetInfoById(const Key& key) {
 }
 
 template <class Info, class Key>
+const Info& DesignTable<Info, Key>::Define(Info info) {
+    const Info& kept = loaded_.emplace_back(std::move(info));
+    mInfosDict[KeyOf(kept)] = &kept;
+    return kept;
+}
+
+template <class Info, class Key>
 std::optional<Info> DesignTable<Info, Key>::ReadInfoById(const Key& key) const {
     try {
         return DataLoader::Instance().Load<Info>(folder_, FileName(key), SerializaedType::Json, true);

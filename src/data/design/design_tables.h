@@ -29,6 +29,8 @@ public:
     std::optional<Info> ReadInfoById(const Key& key) const;
     /// Writes the record among the resources, for authoring tools.
     void SaveInfo(const Info& info) const;
+    /// Stands in for the resource of the record's key until Release, for tests and tools.
+    const Info& Define(Info info);
     void Release();
 
 protected:
