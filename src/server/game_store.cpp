@@ -26,7 +26,7 @@ constexpr char kSchema[] = R"(
     CREATE INDEX ladder_by_strength ON ladder (strength);
     CREATE VIEW opponents AS
         SELECT id, device, strength FROM ladder
-        WHERE strength > 0
+        WHERE strength != 0  -- as "> 0", SQLite would walk the index from there in every search
           AND EXISTS (SELECT 1 FROM records WHERE records.device = ladder.device AND key = 'UserData')
           AND EXISTS (SELECT 1 FROM records WHERE records.device = ladder.device AND key = 'TeamData');
     PRAGMA user_version = 1;
