@@ -46,6 +46,7 @@ Setting<std::string> levelSlot{"ad-slot-level", "000000007", "Video that levels 
 
 }  // namespace
 
+Setting<std::string> testAdSlot{"ad-slot-test", "000000008", "Video of the ad test scene", CheckSlot};
 Setting<std::string> releaseServer{"release-server", kLoopback, "The game server's host in release builds"};
 Setting<std::string> testServer{"test-server", kLoopback, "The game server's host in test builds"};
 Setting<std::string> serverPort{"server-port", "50052", "The game server's port", CheckPort};

@@ -12,6 +12,7 @@ extern Setting<std::string> testServer;
 extern Setting<std::string> serverPort;
 extern Setting<std::string> webAddress;
 extern Setting<std::string> timeService;
+extern Setting<std::string> testAdSlot;
 
 /// Points release and test builds alike at this game server.
 void UseServer(const std::string& host, int port);

@@ -1,0 +1,27 @@
+#include "ads/android_permission_msg.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/phone_host.h"
+#include "framework/time/wait_time_manager.h"
+
+namespace quorix {
+
+void AndroidPermissionMsg::StartCheckPermission() {
+    PhoneHost& host = PhoneHost::Get();
+    for (const std::string& permission : permissionList) {
+        if (!host.HasPermission(permission)) host.RequestPermission(permission);
+    }
+}
+
+void AndroidPermissionMsg::Get(const std::string& type, float time) {
+    PhoneHost& host = PhoneHost::Get();
+    if (!host.HasPermission(type)) {
+        Log::Info("before {}", type);
+        host.RequestPermission(type);
+        Log::Info("after {}", type);
+        WaitTimeManager::WaitTime(time, [type, time] { Get(type, time); });
+    }
+    if (index + 1 < std::ssize(permissionList)) Get(permissionList[static_cast<size_t>(++index)], time);
+}
+
+}  // namespace quorix
