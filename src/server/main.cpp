@@ -41,6 +41,9 @@ void ServeUntilStopped(const ServerOptions& options) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // Or gRPC would bury our message about a busy port under a page of its own.
+    setenv("GRPC_VERBOSITY", "NONE", /*overwrite=*/0);
+
     const Server server(options);
     fmt::print("Listening on {}, web {}\n", HostAndPort(options.host, server.Port()), server.WebUrl());
     std::fflush(stdout);
