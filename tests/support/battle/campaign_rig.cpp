@@ -1,0 +1,47 @@
+#include "support/battle/campaign_rig.h"
+
+#include <algorithm>
+
+#include "data/design/static_data_root.h"
+#include "engine/core/random.h"
+#include "framework/my_tool.h"
+#include "framework/panels/ui_panel_mgr.h"
+
+namespace quorix {
+
+Account Campaigner(int stage, int cardLevel) {
+    Account account;
+    account.profile.HighestLevel = account.profile.LastLevel = stage;
+    for (const int kind : {124, 126, 131, 130, 134, 143}) UseAllSkills(*account.AddCard(kind, cardLevel));
+    account.SetTeam(0, account.cards);
+    return account;
+}
+
+int FirstFullStage(int from) {
+    const LevelInfo* stage = StaticDataRoot::Instance().GetLevelData().GetInfoById(from);
+    if (!stage) throw UiError("No stage has six enemies");
+    return std::ranges::count(stage->GetMonster(), nullptr) == 0 ? from : FirstFullStage(from + 1);
+}
+
+CampaignRig::~CampaignRig() {
+    Random::Force({});
+}
+
+void CampaignRig::Enter(const Account& account) {
+    SignIn(account);
+    StartBattle();
+}
+
+void CampaignRig::StartBattle(GameMode mode) {
+    UIPanelMgr::Instance().CloseAll();
+    GameData::gameMode = mode;
+    MyTool::OpenUIPanel(UIPanelName::BattlePanel);
+    Battle().BattleStart();
+    RunUntilFighting();
+}
+
+void CampaignRig::RunUntilFighting() {
+    RunUntil([] { return Battle().turnState == TurnState::START; });
+}
+
+}  // namespace quorix
