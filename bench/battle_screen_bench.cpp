@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "battle/screens/combat_log.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "figure.h"

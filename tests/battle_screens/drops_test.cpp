@@ -32,9 +32,10 @@ TEST_F(Drops, TheSummaryGroupsThemInTheOrderOfTheirFirstDrop) {
     EXPECT_THAT(FindAll("ViewFallGold"), IsEmpty());
     Press("ViewFallPrizePanel/BackBtn");
 
-    GameData::allFallPrizeInfos = {EggDrop("R", 10),       CardDrop(90, false, 10), EggDrop("N", 10),
-                                   CardDrop(7, false, 10), CardDrop(90, true, 10),  EggDrop("R", 10),
-                                   CardDrop(90, false, 10), EggDrop(nullptr, 50),   {"Other", nullptr, nullptr, 999}};
+    GameData::allFallPrizeInfos = {
+        EggDrop("R", 10),        CardDrop(90, false, 10), EggDrop("N", 10),
+        CardDrop(7, false, 10),  CardDrop(90, true, 10),  EggDrop("R", 10),
+        CardDrop(90, false, 10), EggDrop(nullptr, 50),    {"Other", nullptr, nullptr, 999}};
     for (int showing = 0; showing < 2; ++showing) {
         Press("ShowAwardBtn");
         Run(0.3f);
@@ -60,6 +61,9 @@ TEST_F(Drops, TheyAddUpOverTheBattlesOfOneVisit) {
     Press("ShowAwardBtn");
     EXPECT_THAT(Texts("ViewFallPrizePanel/Prizes"), ElementsAre("+2"));
 
+    Press("ViewFallPrizePanel/BackBtn");
+    Press("ResumeBtn");
+    LeaveThroughThePausePanel();
     StartBattle();
     EXPECT_THAT(GameData::allFallPrizeInfos, IsEmpty());
 }
@@ -68,7 +72,8 @@ TEST_F(Drops, TheSingleDropPanelGrantsWhatItShowsAndOpensTheCardOnALongPress) {
     const Account before;
     SignIn(before);
     for (const int kind : {126, 7}) {
-        auto* panel = MyTool::OpenUIPanel(UIPanelName::cardFallPrizePanel)->GetComponent<CardFallPrizePanel>();
+        auto* panel =
+            MyTool::OpenUIPanel(UIPanelName::cardFallPrizePanel)->GetComponent<CardFallPrizePanel>();
         panel->InitInfo(StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(kind),
                         GameData::EggKindOf("SR"), 305);
         GameData::openMonsterCardDetailInfo = nullptr;

@@ -1,6 +1,5 @@
 #include "battle_screens/stage_test.h"
 #include "engine/scene/time.h"
-#include "framework/my_tool.h"
 
 namespace quorix {
 namespace {
@@ -46,7 +45,7 @@ TEST_F(Result, NeitherAnEarlierStageNorTheLastUnlocksAnything) {
         EXPECT_EQ(Stored().profile.LastLevel, played);
 
         Press("BackBtnLevel");
-        EXPECT_FALSE(IsShown("BattlePanel"));
+        EXPECT_TRUE(CanPress("MenuPanel/Battle"));
         Quit();
     }
 }
@@ -63,7 +62,7 @@ TEST_F(Result, ADefeatGivesNoExperienceAndStillRipensTheEggs) {
     EXPECT_THAT(stored.cards, Each(Pointee(Field(&UserMonsterInfo::t_exp, 0))));
     EXPECT_EQ(stored.eggs.at(0)->Count, 1);
     Press("GameOverFailPanel/BackBtn");
-    EXPECT_FALSE(IsShown("BattlePanel"));
+    EXPECT_TRUE(CanPress("MenuPanel/Battle"));
 }
 
 TEST_F(Result, AnArenaMatchIsReportedOnceAndNeitherDropsNorUnlocks) {
@@ -87,10 +86,8 @@ TEST_F(Result, AnArenaMatchIsReportedOnceAndNeitherDropsNorUnlocks) {
     const Account stored = Stored();
     EXPECT_EQ(stored.cards.size(), 6);
     EXPECT_EQ(stored.profile.HighestLevel, 5);
-    EXPECT_EQ(server.Calls({"SetPKResult"}).size(), 2);
-    const auto reports = server.Calls({"SetPKResult"});
-    EXPECT_EQ(reports.at(0).value, "0");
-    EXPECT_EQ(reports.at(1).value, "1");
+    EXPECT_THAT(server.Calls({"SetPKResult"}),
+                testing::ElementsAre(Field(&ServerCall::value, "0"), Field(&ServerCall::value, "1")));
 }
 
 /// A battle that is left before its end, by the pause panel (true) or by closing the game (false).
@@ -132,8 +129,7 @@ TEST_F(Result, NothingOfAnAbandonedTurnReachesTheNextBattle) {
     RunUntilShown("BattlePanel/SkillIcon");
     LeaveThroughThePausePanel();
 
-    MyTool::OpenUIPanel(UIPanelName::BattlePanel);
-    Battle().BattleStart();
+    Press("MenuPanel/Battle");
     Run(1.9f);
     EXPECT_EQ(Battle().turnState, TurnState::NULL_);
     EXPECT_FALSE(IsShown("ActionDialog"));

@@ -1,6 +1,6 @@
+#include "battle/records.h"
 #include "battle/screens/battle_card_panel.h"
 #include "battle/screens/combat_log.h"
-#include "battle/records.h"
 #include "engine/ui/image.h"
 
 namespace quorix {

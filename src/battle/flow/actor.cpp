@@ -12,6 +12,8 @@ namespace quorix {
 namespace {
 
 constexpr int kStartMana = 3;
+/// Keeps an orb that is nearly refilled from being counted.
+constexpr float kRefillAlpha = 0.55f;
 
 Units WhereDeadIs(Units units, bool dead) {
     std::erase_if(units, [dead](const MonsterCard* unit) { return unit->isDie != dead; });
@@ -81,6 +83,7 @@ void Actor::UpdateCharge() {
     for (int i = 0; i < kOrbCount; ++i) {
         chargeArray[i]->Owner()->SetActive(i < mp || (refills && i == MaxMp - 1));
         if (i < mp) chargeArray[i]->SetFillAmount(1);
+        chargeArray[i]->SetAlpha(i < mp ? 1 : kRefillAlpha);
     }
     if (refills && !isCoolDown) {
         curIcon = chargeArray[MaxMp - 1];

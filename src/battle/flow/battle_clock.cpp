@@ -32,6 +32,7 @@ void BattleSystem::SetGameSpeed(GameSpeedType type) {
     gameSpeed = type;
     Time::SetScale(static_cast<float>(type));
     speedIcon->SetSprite(SpeedSprite.at(StepOf(type)));
+    speedText->SetText(fmt::format("x{}", static_cast<int>(type)));
 }
 
 void BattleSystem::SwitchGameSpeed() {

@@ -36,7 +36,7 @@ QUORIX_COMPONENT(BattleSystem);
 void BattleSystem::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Player, Enemy, PlayerCardPos, EnemyCardPos, unitTemplate, markerTemplate,
                   ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, arenaTitle, SpeedBtn,
-                  PauseBtn, speedIcon, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
+                  PauseBtn, speedIcon, speedText, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
 }
 
 void BattleSystem::OnCreate() {
@@ -135,7 +135,9 @@ Routine BattleSystem::Announce(MonsterCard* attacker, std::string text, const Sk
 
 void BattleSystem::ShowActing(MonsterCard& unit, bool acting) const {
     unit.ShowActing(acting);
-    ActionIconDict.at(&unit)->Find("Acting")->SetActive(acting);
+    GameObject* marker = ActionIconDict.at(&unit);
+    marker->Find("Acting")->SetActive(acting);
+    marker->SetAsLastSibling();
 }
 
 void BattleSystem::ShowActionDialog(bool isOn, const std::string& SkillName) const {

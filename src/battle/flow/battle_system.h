@@ -86,6 +86,7 @@ public:
     /// The picture on the speed button, and what it shows at x1, x2 and x4.
     Handle<Image> speedIcon;
     std::vector<const Sprite*> SpeedSprite;
+    Handle<Text> speedText;
     std::vector<const Sprite*> StopOrStart;
     float TimingTotalTime = 3600;
     float TimerInter = 0.12f;

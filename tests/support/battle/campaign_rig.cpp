@@ -4,8 +4,7 @@
 
 #include "data/design/static_data_root.h"
 #include "engine/core/random.h"
-#include "framework/my_tool.h"
-#include "framework/panels/ui_panel_mgr.h"
+#include "framework/events/delegate_mgr.h"
 
 namespace quorix {
 
@@ -33,10 +32,11 @@ void CampaignRig::Enter(const Account& account) {
 }
 
 void CampaignRig::StartBattle(GameMode mode) {
-    UIPanelMgr::Instance().CloseAll();
-    GameData::gameMode = mode;
-    MyTool::OpenUIPanel(UIPanelName::BattlePanel);
-    Battle().BattleStart();
+    if (mode == GameMode::Level) {
+        Press("MenuPanel/Battle");
+    } else {
+        DelegateMgr::Instance().startBattle();
+    }
     RunUntilFighting();
 }
 

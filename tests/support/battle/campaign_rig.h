@@ -17,7 +17,7 @@ public:
 
     /// Signs in and starts the account's stage.
     void Enter(const Account& account);
-    /// Opens the battle screen as the hall's menu does, and runs through the set-up.
+    /// From the hall, through the set-up. A match takes the teams that `GameData` holds.
     void StartBattle(GameMode mode = GameMode::Level);
     void RunUntilFighting();
 

@@ -49,6 +49,7 @@ ServerCall Describe(std::string_view method, const Quorix::HelloRequest& request
     ServerCall call{std::string(method), request.weichatcode(), request.keystr(), request.setvalue()};
     if (method == "OperateMonsterData") call.key = "UserMonsterData" + request.idx();
     if (method == "OperateShopData") call.key = "UserShopData";
+    if (method == "SetPKResult") call.value = request.result();
     return call;
 }
 
