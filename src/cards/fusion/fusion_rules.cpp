@@ -31,7 +31,8 @@ std::string GetCardFusionFailTip(FusionFault fault) {
         case FusionFault::MixedRarities: return opening + "卡牌融合需要选择两张同类型的卡牌进行融合!";
         case FusionFault::Locked: return opening + "卡牌融合选择卡牌状态必须是解锁状态!";
         case FusionFault::LevelTooLow:
-            return opening + fmt::format("卡牌融合选择卡牌等级必须都至少达到{}级!", ConstData::cardFuseMinLevel);
+            return opening +
+                   fmt::format("卡牌融合选择卡牌等级必须都至少达到{}级!", ConstData::cardFuseMinLevel);
         case FusionFault::None: break;
     }
     return {};

@@ -169,7 +169,8 @@ void CardRedactPanel::RefreshAllShowCardLockState() {
 }
 
 void CardRedactPanel::RefreshBoxInfoTxt() {
-    boxInfoTxt->SetText(fmt::format("{}/{}", SaveData::Cards().Count(), SaveData::Profile().GetUserCardCount()));
+    boxInfoTxt->SetText(
+        fmt::format("{}/{}", SaveData::Cards().Count(), SaveData::Profile().GetUserCardCount()));
 }
 
 }  // namespace quorix

@@ -75,7 +75,8 @@ void CardRedactPanel::PutBackSelection() {
 
 void CardRedactPanel::CardPutback(GameObject* monsterCard, bool cardPosIsUpdate) {
     if (!monsterCard) return;
-    const auto slot = std::ranges::find(teamMonsterCardHolder, monsterCard->Parent(), &Handle<GameObject>::Get);
+    const auto slot =
+        std::ranges::find(teamMonsterCardHolder, monsterCard->Parent(), &Handle<GameObject>::Get);
     if (!cardPosIsUpdate) {
         monsterCard->SetActive(true);
     } else if (slot != teamMonsterCardHolder.end()) {
