@@ -2,26 +2,18 @@
 /// held.
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer.h"
-#include "framework/widgets/long_press.h"
+#include "framework/widgets/holdable.h"
 
 namespace quorix {
 
-class CardHold : public Component, public PointerDownListener, public PointerUpListener {
+class CardHold : public Holdable<> {
 public:
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override { hold_.Release(); }
-    void OnUpdate() override;
-    void OnHide() override { hold_.Release(); }
+    using Holdable::Holdable;
 
     virtual void OpenCardDetailsPanel();
 
-protected:
-    CardHold(float mousePressCdTime, LongPress::Clock clock) : hold_(mousePressCdTime, clock) {}
-
 private:
-    LongPress hold_;
+    void OnLongPress() override { OpenCardDetailsPanel(); }
 };
 
 }  // namespace quorix

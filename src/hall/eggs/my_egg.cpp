@@ -42,10 +42,7 @@ void MyEgg::OnHide() {
 }
 
 void MyEgg::FindParts() {
-    typeList.clear();
-    if (const GameObject* shells = Owner()->Find("typeList")) {
-        for (GameObject* shell : shells->Children()) typeList.emplace_back(shell);
-    }
+    typeList = Owner()->GetComponentInChildren<EggPicture>(true);
     numGrid = Owner()->Find("Timer/NumGrid");
     selfBtn = Owner()->GetComponentInChildren<Button>(true);
 }
@@ -54,7 +51,7 @@ void MyEgg::InitInfo(EggPtr data) {
     // The hall also fills its slots while it is hidden.
     if (!IsShown()) FindParts();
     eggData = std::move(data);
-    Owner()->GetComponent<EggPicture>()->ShowEgg(*eggData);
+    typeList->ShowEgg(*eggData);
     RefreshTimerNum(eggData->GetCount());
     ShowRipeness();
     Owner()->SetName("egg_" + eggData->BaseInfo()->Rare);
@@ -66,7 +63,7 @@ void MyEgg::RefreshTimerNum(int eggCount) {
 
 void MyEgg::ShowRipeness() {
     const bool ripe = IsRipe(*eggData);
-    Owner()->GetComponent<EggPicture>()->ShowCrack(ripe);
+    typeList->ShowCrack(ripe);
     Owner()->Find("Halo")->SetActive(ripe);
     Owner()->Find("Timer/Ripe")->SetActive(ripe);
     const float share =

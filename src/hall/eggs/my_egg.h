@@ -10,6 +10,7 @@
 namespace quorix {
 
 class Button;
+class EggPicture;
 
 inline bool IsRipe(const UserEggInfo& egg) {
     return egg.GetCount() >= egg.GetEggMaxCount();
@@ -33,8 +34,8 @@ public:
     void RefreshTimerNum(int eggCount);
     void OpenEgg();
 
-    /// The shells, named after the rarities.
-    std::vector<Handle<GameObject>> typeList;
+    /// Holds a shell for each rarity.
+    Handle<EggPicture> typeList;
     Handle<GameObject> numGrid;
     Handle<Button> selfBtn;
     EggPtr eggData;
