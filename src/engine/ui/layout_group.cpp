@@ -109,7 +109,7 @@ void LineLayout::Arrange(const std::vector<GameObject*>& children) {
 
 void GridLayout::Bind(Fields& fields) {
     LayoutGroup::Bind(fields);
-    QUORIX_FIELDS(fields, cell, columns, resize);
+    QUORIX_FIELDS(fields, cell, columns, resize, centerLastRow);
 }
 
 void GridLayout::Arrange(const std::vector<GameObject*>& children) {
@@ -122,10 +122,13 @@ void GridLayout::Arrange(const std::vector<GameObject*>& children) {
     FitRoom(1, block.y);
 
     const Vec2 origin = Aligned(Room() - block);
+    const float lastRowIndent = centerLastRow ? static_cast<float>(rows * perRow - count) / 2 : 0;
     int index = 0;
     for (GameObject* child : children) {
         if (resize) child->SetSize(cell);
-        Place(*child, origin + step * Vec2(index % perRow, index / perRow) + (cell - child->Size()) / 2.0f);
+        Vec2 place(index % perRow, index / perRow);
+        if (index / perRow == rows - 1) place.x += lastRowIndent;
+        Place(*child, origin + step * place + (cell - child->Size()) / 2.0f);
         ++index;
     }
 }

@@ -80,6 +80,8 @@ public:
     int columns = 0;
     /// When off, a child keeps its size and is centred in its cell.
     bool resize = true;
+    /// A last row that is not full stands in the middle rather than at the left.
+    bool centerLastRow = false;
 
 protected:
     void Arrange(const std::vector<GameObject*>& children) override;

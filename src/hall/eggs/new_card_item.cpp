@@ -22,13 +22,14 @@ constexpr float kSettleSeconds = 0.2f;
 
 void NewCardItem::Bind(Fields& fields) {
     CardTile::Bind(fields);
-    QUORIX_FIELDS(fields, cardName, empty, BoomHolder, Flame);
+    QUORIX_FIELDS(fields, cardName, story, empty, BoomHolder, Flame);
 }
 
 void NewCardItem::InitInfo(CardPtr monsterInfo) {
     selfInfo = std::move(monsterInfo);
     const MonsterBaseInfo& kind = *selfInfo->BaseInfo();
     SettingCardName(kind);
+    story->SetText(kind.des);
     SettingSelfIcon(kind);
     SettingCardBg(kind);
     SettingCardFlame(kind);

@@ -23,6 +23,7 @@ public:
     void HideLastEffect();
 
     Handle<Text> cardName;
+    Handle<Text> story;
     /// What pops in.
     Handle<GameObject> empty;
     Handle<GameObject> BoomHolder;

@@ -2,6 +2,7 @@
 
 #include "data/rules/game_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "framework/my_tool.h"
 #include "framework/resources/pool_mgr.h"
 
@@ -44,7 +45,7 @@ void OpenEggPanel::HideEggOpenMonster() {
 
 void OpenEggMonster::Bind(Fields& fields) {
     CardTile::Bind(fields);
-    QUORIX_FIELDS(fields, monsterParent);
+    QUORIX_FIELDS(fields, monsterParent, cardName);
 }
 
 void OpenEggMonster::InitInfo(CardPtr monsterInfo) {
@@ -55,6 +56,7 @@ void OpenEggMonster::InitInfo(CardPtr monsterInfo) {
     monsterID = std::to_string(selfInfo->ID);
     Rare = selfInfo->BaseInfo()->rare;
     face->ShowKind(*selfInfo->BaseInfo());
+    cardName->SetText(selfInfo->BaseInfo()->name);
 }
 
 }  // namespace quorix

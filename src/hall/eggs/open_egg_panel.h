@@ -9,6 +9,7 @@
 namespace quorix {
 
 class Button;
+class Text;
 
 class OpenEggPanel : public Component {
 public:
@@ -35,6 +36,7 @@ public:
     void SettingCardNewIconState(bool state) { face->ShowNew(state); }
 
     Handle<GameObject> monsterParent;
+    Handle<Text> cardName;
     std::string monsterID;
 };
 
