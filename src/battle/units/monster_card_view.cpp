@@ -105,6 +105,8 @@ void MonsterCard::AttackState() {
 
 void MonsterCard::TakeDamageState() {
     Flicker->SetInvincible(true);
+    // Shown afresh, so that each hit of a volley flashes.
+    TakeDamageFX->SetActive(false);
     TakeDamageFX->SetActive(true);
     DelayCloseFx();
 }
