@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <stdexcept>
 
 #include "data/design/static_data_root.h"
 #include "data/player/saturate.h"
 #include "data/rules/game_data.h"
+#include "data/rules/level_progress.h"
 #include "engine/core/log.h"
 
 namespace quorix {
@@ -12,12 +12,6 @@ namespace {
 constexpr int kMaxLevel = ConstData::monsterCardMaxLevel;
 /// What a card gains on top with each level that it reaches in battle.
 constexpr float kLevelUpBonusExp = 0.1f;
-
-const LevelUpBaseInfo& StepTo(int level) {
-    const LevelUpBaseInfo* step = StaticDataRoot::Instance().GetLevelUpBaseData().GetInfoById(level);
-    if (!step) throw std::runtime_error(fmt::format("the level-up table has no record for level {}", level));
-    return *step;
-}
 
 std::int64_t GoldPerExp(const LevelUpBaseInfo& step) {
     return step.UpLevelExp > 0 ? step.UpLevelGold / step.UpLevelExp : 0;
@@ -85,10 +79,8 @@ int GameData::GetUpLevelCostGold(const UserMonsterInfo& monsterInfo, int upLevel
 
 bool GameData::GetLastUpLevel(const UserMonsterInfo& monsterInfo, int upLevelExp) {
     Log::Info("升级提示：当前经验值=={}  升级总花费经验值=={}", monsterInfo.exp, upLevelExp);
-    int level = monsterInfo.GetLevel();
-    if (level >= kMaxLevel) return false;
-    int rest = SaturatingSum(monsterInfo.exp, upLevelExp);
-    while (level < kMaxLevel && rest >= StepTo(level + 1).UpLevelExp) rest -= StepTo(++level).UpLevelExp;
+    if (monsterInfo.GetLevel() >= kMaxLevel) return false;
+    const int level = ProgressWith(monsterInfo, upLevelExp).level;
     Log::Info("升级提示：即将升至=={}", level);
     return level < kMaxLevel && level <= SaveData::Profile().HighestLevel;
 }
