@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "figure.h"
 #include "support/game/game_driver.h"
@@ -7,66 +8,71 @@
 namespace quorix {
 namespace {
 
-constexpr int kRounds = 30;
-
-void SignInWithAFullBox(GameDriver& game) {
-    Account account;
-    for (int level = 1; std::ssize(account.cards) < ConstData::userCardMaxCount; ++level) {
-        account.AddCards(std::min<int>(111, ConstData::userCardMaxCount - account.cards.size()), level * 6);
+/// A player in the hall with 999 cards of many kinds and levels.
+class FullBox : public GameDriver {
+public:
+    FullBox() {
+        Account account;
+        account.AddCards(ConstData::userCardMaxCount);
+        for (const CardPtr& card : account.cards) card->SetLevel(1 + card->ID % ConstData::MaxLV);
+        account.SetTeam(0, {account.cards.begin(), account.cards.begin() + UserInfo::kTeamSize});
+        SignIn(account);
     }
-    account.SetTeam(0, {account.cards.begin(), account.cards.begin() + UserInfo::kTeamSize});
-    game.SignIn(account);
-}
 
-/// Times the frame in which a button is released, with its draw list.
-void TimePress(benchmark::State& state, GameDriver& game, const std::string& button) {
-    DrawList list;
-    game.WaitForSaves();
-    const Vec2 point = game.PointOn(button);
-    game.PointerDown(point);
-    Canvas::BuildDrawList(list);
+    /// Presses a button and notes how long the frame of its release takes, with its draw list.
+    void TimePress(const std::string& button) {
+        WaitForSaves();
+        const Vec2 point = PointOn(button);
+        PointerDown(point);
+        Canvas::BuildDrawList(list_);
 
-    const auto start = std::chrono::steady_clock::now();
-    InputFeed::PointerUp(point);
-    game.Step();
-    Canvas::BuildDrawList(list);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-}
+        const auto start = std::chrono::steady_clock::now();
+        InputFeed::PointerUp(point);
+        Step();
+        Canvas::BuildDrawList(list_);
+        total_ += std::chrono::steady_clock::now() - start;
+        ++presses_;
+    }
+
+    double MeanMilliseconds() const { return total_.count() / presses_; }
+
+private:
+    DrawList list_;
+    std::chrono::duration<double, std::milli> total_{};
+    int presses_ = 0;
+};
 
 /// Each round is a new run of the game, so the panel and all its tiles have to be built.
 void OpenTeamEditor(benchmark::State& state) {
-    GameDriver game;
-    SignInWithAFullBox(game);
+    FullBox game;
     for (auto _ : state) {
-        TimePress(state, game, "MenuPanel/Party");
+        game.TimePress("MenuPanel/Party");
         if (!game.IsShown("CardPartyPanel")) state.SkipWithError("the editor did not open");
         game.Restart();
     }
+    SetFigure(state, game.MeanMilliseconds());
 }
-QUORIX_FIGURE(OpenTeamEditor, "First opening of the team editor with 999 cards", AtMost(16, "ms"))
-    ->UseManualTime()
+QUORIX_FIGURE(OpenTeamEditor, "First opening of the team editor with 999 cards, before painting", AtMost(16, "ms"))
     ->Iterations(5);
 
 void PressInTeamEditor(benchmark::State& state, const std::string& button) {
-    GameDriver game;
-    SignInWithAFullBox(game);
+    FullBox game;
     game.Press("MenuPanel/Party");
-    for (auto _ : state) TimePress(state, game, "CardPartyPanel/" + button);
+    for (auto _ : state) game.TimePress("CardPartyPanel/" + button);
+    SetFigure(state, game.MeanMilliseconds());
 }
 
 void TurnTeamEditorPage(benchmark::State& state) {
     PressInTeamEditor(state, "Next");
 }
-QUORIX_FIGURE(TurnTeamEditorPage, "Page turn in the team editor with 999 cards", AtMost(16, "ms"))
-    ->UseManualTime()
-    ->Iterations(kRounds);
+QUORIX_FIGURE(TurnTeamEditorPage, "Page turn in the team editor with 999 cards, before painting", AtMost(16, "ms"))
+    ->Iterations(30);
 
 void SortTeamEditor(benchmark::State& state) {
     PressInTeamEditor(state, "Sort");
 }
-QUORIX_FIGURE(SortTeamEditor, "Sorting 999 cards in the team editor", AtMost(16, "ms"))
-    ->UseManualTime()
-    ->Iterations(kRounds);
+QUORIX_FIGURE(SortTeamEditor, "Sorting 999 cards in the team editor, before painting", AtMost(16, "ms"))
+    ->Iterations(30);
 
 }  // namespace
 }  // namespace quorix

@@ -9,6 +9,7 @@
 
 #include "cards/list/card_list_panel.h"
 #include "data/rules/game_data.h"
+#include "engine/scene/world.h"
 #include "support/game/game_driver.h"
 
 namespace quorix {
@@ -71,6 +72,9 @@ protected:
         }
         return ids;
     }
+
+    /// In use or idle in the pool.
+    static int TilesEverMade() { return static_cast<int>(World::Root().GetComponentsInChildren<CardTile>(true).size()); }
 
     /// On tiles and on slots.
     int ShownFrames() const {

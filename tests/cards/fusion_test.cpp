@@ -1,6 +1,5 @@
 #include "card_list_fixture.h"
 #include "engine/core/random.h"
-#include "engine/scene/world.h"
 
 namespace quorix {
 namespace {
@@ -149,7 +148,7 @@ TEST_F(Fusion, PagesHoldTwentyFiveUnlockedCardsOnReusedTiles) {
     SignInAndOpen();
     Press("Previous");
     EXPECT_TRUE(game.Sees("到顶啦"));
-    const int objects = World::ObjectCount();
+    const int tiles = TilesEverMade();
 
     Play({"2", "Next", "Next"});
     EXPECT_TRUE(game.Sees("到底啦"));
@@ -163,7 +162,7 @@ TEST_F(Fusion, PagesHoldTwentyFiveUnlockedCardsOnReusedTiles) {
     PressCard(27);
     EXPECT_THAT(Listed(), SizeIs(24));
     EXPECT_TRUE(game.CanPress(Path("PutBack")));
-    EXPECT_LE(World::ObjectCount(), objects + objects / 20) << "at most the slot's tile is new";
+    EXPECT_EQ(TilesEverMade(), tiles + 1) << "only the slot's tile is new";
 }
 
 TEST_F(Fusion, RandomPressesNeverPutACardInBothSlots) {

@@ -1,7 +1,6 @@
 #include "card_list_fixture.h"
 #include "cards/teams/card_redact_panel.h"
 #include "engine/core/random.h"
-#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "framework/events/delegate_mgr.h"
 
@@ -84,7 +83,8 @@ TEST_F(TeamEditor, ASelectionEndsWithTheTilesItWasMadeAmong) {
     const std::vector<std::vector<std::string>> changes = {
         {"Next", "Previous"}, {"TabR", "TabAll"}, {"TeamTab二", "TeamTab一"}, {"Sort"}};
     for (const auto& change : changes) {
-        for (const int picked : {1, Listed().front()}) {
+        for (const bool inTeam : {true, false}) {
+            const int picked = inTeam ? 1 : Listed().front();
             SCOPED_TRACE(change.front() + " after card " + std::to_string(picked));
             PressCard(picked);
             Press(change.front());
@@ -130,7 +130,7 @@ TEST_F(TeamEditor, PagesEndWithTheAddSlotCellAndReuseTheirTiles) {
     EXPECT_EQ(PageLabel(), "1/3");
     Press("Previous");
     EXPECT_TRUE(game.Sees("到顶啦!"));
-    const int objects = World::ObjectCount();
+    const int tiles = TilesEverMade();
 
     Press("Next");
     EXPECT_EQ(Listed().front(), 23);
@@ -143,7 +143,7 @@ TEST_F(TeamEditor, PagesEndWithTheAddSlotCellAndReuseTheirTiles) {
 
     Play({"Previous", "23", "1"});
     EXPECT_EQ(PageLabel(), "1/3");
-    EXPECT_EQ(World::ObjectCount(), objects);
+    EXPECT_EQ(TilesEverMade(), tiles);
 }
 
 TEST_F(TeamEditor, ThePutBackCellStandsInForTheLastTileOfAFullPage) {

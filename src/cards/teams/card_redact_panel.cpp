@@ -72,6 +72,8 @@ void CardRedactPanel::Listen() {
 void CardRedactPanel::OnShow() {
     RefreshPartBtnColor(teamIndex);
     RefreshTeamMOnsterCardShow(teamIndex);
+    // Neither a sign-in nor the levels gained in battle leave the store in the order that the label names.
+    SaveData::Cards().UpdateMonsterCardSort(SaveData::Profile().sortIndex);
     RefreshCardShow(0);
     ShowSortOrder();
     RefreshBoxInfoTxt();
