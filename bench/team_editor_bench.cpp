@@ -52,7 +52,8 @@ void OpenTeamEditor(benchmark::State& state) {
     }
     SetFigure(state, game.MeanMilliseconds());
 }
-QUORIX_FIGURE(OpenTeamEditor, "First opening of the team editor with 999 cards, before painting", AtMost(16, "ms"))
+QUORIX_FIGURE(OpenTeamEditor, "First opening of the team editor with 999 cards, before painting",
+              AtMost(16, "ms"))
     ->Iterations(5);
 
 void PressInTeamEditor(benchmark::State& state, const std::string& button) {
@@ -65,7 +66,8 @@ void PressInTeamEditor(benchmark::State& state, const std::string& button) {
 void TurnTeamEditorPage(benchmark::State& state) {
     PressInTeamEditor(state, "Next");
 }
-QUORIX_FIGURE(TurnTeamEditorPage, "Page turn in the team editor with 999 cards, before painting", AtMost(16, "ms"))
+QUORIX_FIGURE(TurnTeamEditorPage, "Page turn in the team editor with 999 cards, before painting",
+              AtMost(16, "ms"))
     ->Iterations(30);
 
 void SortTeamEditor(benchmark::State& state) {

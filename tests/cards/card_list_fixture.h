@@ -74,12 +74,15 @@ protected:
     }
 
     /// In use or idle in the pool.
-    static int TilesEverMade() { return static_cast<int>(World::Root().GetComponentsInChildren<CardTile>(true).size()); }
+    static int TilesEverMade() {
+        return static_cast<int>(World::Root().GetComponentsInChildren<CardTile>(true).size());
+    }
 
     /// On tiles and on slots.
     int ShownFrames() const {
         int count = static_cast<int>(game.FindAll(Path("Selection")).size());
-        for (int number = 1; number <= slotCount_; ++number) count += Shows("SlotFrame" + std::to_string(number));
+        for (int number = 1; number <= slotCount_; ++number)
+            count += Shows("SlotFrame" + std::to_string(number));
         return count;
     }
 

@@ -79,7 +79,8 @@ TEST_F(Fusion, ABrokenRuleIsExplainedAndConsumesNothing) {
 }
 
 TEST_F(Fusion, EachPairBecomesOneCardOfTheNextRarity) {
-    const std::pair<const char*, const char*> ladder[] = {{"N", "R"}, {"R", "SR"}, {"SR", "SSR"}, {"SSR", "SSR"}};
+    const std::pair<const char*, const char*> ladder[] = {
+        {"N", "R"}, {"R", "SR"}, {"SR", "SSR"}, {"SSR", "SSR"}};
     for (const auto& rung : ladder) {
         AddCard(rung.first, 5);
         AddCard(rung.first, 5, 1);

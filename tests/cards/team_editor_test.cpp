@@ -104,9 +104,12 @@ TEST_F(TeamEditor, RandomPressesNeverDoubleACardOrStoreAnotherTeam) {
     SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(seed));
     RandomStream dice(seed);
     OpenWith(48);
-    const std::vector<std::string> controls = {"TeamTab一", "TeamTab二", "TeamTab三", "TabAll", "TabAll", "TabN",
-                                               "TabR",      "Next",      "Previous",  "Sort",   "AutoTeam"};
-    const auto anyOf = [&](const auto& choices) { return choices[dice.Range(0, static_cast<int>(choices.size()))]; };
+    const std::vector<std::string> controls = {"TeamTab一", "TeamTab二", "TeamTab三", "TabAll",
+                                               "TabAll",    "TabN",      "TabR",      "Next",
+                                               "Previous",  "Sort",      "AutoTeam"};
+    const auto anyOf = [&](const auto& choices) {
+        return choices[dice.Range(0, static_cast<int>(choices.size()))];
+    };
 
     for (int press = 0; press < 400 && !HasFailure(); ++press) {
         const int kind = dice.Range(0, 10);
