@@ -100,7 +100,7 @@ std::string OpponentReply(const std::string& team, const std::string& profile = 
     return json::ToJson(AreanUserInfos{.TeamData = team, .UserData = profile, .score = "1700"});
 }
 
-TEST(Replies, AnOpponentsEmptyAndUnknownCardsAreEmptySlots) {
+TEST(Replies, AnOpponentsTeamKeepsItsSlotsAndEndsAfterSix) {
     const CardPtr unknown = NewCard();
     unknown->MID = 9999;
     const UserTeamInfos team{{NewCard(3), nullptr, unknown, nullptr, nullptr, NewCard(4), NewCard(5)}};
@@ -108,7 +108,7 @@ TEST(Replies, AnOpponentsEmptyAndUnknownCardsAreEmptySlots) {
     ASSERT_TRUE(opponent);
     std::vector<int> kinds;
     for (const CardPtr& card : opponent->team) kinds.push_back(card ? card->MID : 0);
-    EXPECT_THAT(kinds, ElementsAre(3, 0, 0, 0, 0, 4));
+    EXPECT_THAT(kinds, ElementsAre(3, 0, 9999, 0, 0, 4));
     EXPECT_EQ(opponent->figures.score, "1700");
 }
 
@@ -116,7 +116,7 @@ TEST(Replies, MalformedOnesGiveNothing) {
     const std::string team = R"({"TeamData":[{"MID":1}]})";
     for (const std::string& reply :
          {std::string(), std::string("[1"), OpponentReply("nonsense"),
-          OpponentReply(R"({"TeamData":[{"MID":0}]})"), OpponentReply(team, ""), OpponentReply(team, "{}")}) {
+          OpponentReply(team, ""), OpponentReply(team, "{}")}) {
         EXPECT_FALSE(ReadOpponent(reply)) << reply;
     }
     EXPECT_TRUE(ReadRankEntry(R"({"UserData":"{}","rank":"1","score":"2","wincnt":"3"})"));

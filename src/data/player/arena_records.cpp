@@ -20,7 +20,7 @@ TeamCards UserTeamInfos::Slots() const {
     TeamCards slots;
     for (size_t slot = 0; slot < std::min(slots.size(), TeamData.size()); ++slot) {
         const CardPtr& card = TeamData[slot];
-        if (card && card->MID != 0 && card->BaseInfo()) slots[slot] = card;
+        if (card && card->MID != 0) slots[slot] = card;
     }
     return slots;
 }
@@ -53,10 +53,7 @@ std::optional<Opponent> ReadOpponent(const std::string& reply) {
     const auto profile = json::TryFromJson<UserInfo>(sent->UserData);
     const auto team = ReadTeam(sent->TeamData);
     if (!profile || !team || profile->deviceID.empty()) return std::nullopt;
-
-    const TeamCards slots = team->Slots();
-    if (slots == TeamCards{}) return std::nullopt;
-    return Opponent{*profile, slots, MyRankInfo(sent->rank, sent->score, sent->wincnt, sent->losecnt)};
+    return Opponent{*profile, team->Slots(), MyRankInfo(sent->rank, sent->score, sent->wincnt, sent->losecnt)};
 }
 
 std::optional<UserTeamInfos> ReadTeam(const std::string& text) {

@@ -21,7 +21,7 @@ struct UserTeamInfos {
 
     QUORIX_RECORD(UserTeamInfos, TeamData)
 
-    /// The first six entries, a card of kind 0 or of an unknown kind being an empty slot. Main thread only.
+    /// The first six entries, a card of kind 0 being an empty slot. Another player's may be of unknown kinds.
     TeamCards Slots() const;
 };
 
@@ -130,7 +130,7 @@ struct Opponent {
 
 // Readers of replies, which are outside input: each gives nothing for a malformed one and never throws.
 
-/// Also nothing for an opponent without a device identifier or without any card. Main thread only.
+/// Also nothing for an opponent without a device identifier.
 std::optional<Opponent> ReadOpponent(const std::string& reply);
 std::optional<UserTeamInfos> ReadTeam(const std::string& text);
 /// Also null when the rank, the score or the wins are missing.

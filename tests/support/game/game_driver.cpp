@@ -52,8 +52,8 @@ bool TestDevice::LaunchBrowser(const std::string& url) {
     return true;
 }
 
-GameDriver::GameDriver()
-    : server({.rivalsFile = Resources::FullPath(server::kRivalsAsset), .acceptWeChatLogins = true}),
+GameDriver::GameDriver(Rivals rivals)
+    : server({.rivalsFile = rivals == Rivals::Practice ? Resources::FullPath(server::kRivalsAsset) : "", .acceptWeChatLogins = true}),
       device(Device::Install<TestDevice>()) {
     Http::Install<PromptHttp>();
     Random::Seed(1);

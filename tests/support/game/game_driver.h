@@ -34,8 +34,10 @@ protected:
 
 class GameDriver : public UiDriver {
 public:
-    /// Seeds the dice with 1 and gives the server the practice rivals. The game has not started yet.
-    GameDriver();
+    enum class Rivals { Practice, None };
+
+    /// Seeds the dice with 1. The game has not started yet.
+    explicit GameDriver(Rivals rivals = Rivals::Practice);
     ~GameDriver();
 
     /// Starts the game as a player does, at the logo.
