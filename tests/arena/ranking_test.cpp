@@ -248,7 +248,8 @@ TEST_F(Ranking, ARowDrawsItsFigures) {
     RankItem* row = game.Show("Prefabs/Other/GameObj/RankPanel/RankItem")->GetComponent<RankItem>();
     for (const Case& item : cases) {
         SCOPED_TRACE(item.figures.rank);
-        row->InitInfo(std::make_shared<RankInfos>(std::nullopt, UserInfo(), std::nullopt, item.figures, item.showcase));
+        row->InitInfo(
+            std::make_shared<RankInfos>(std::nullopt, UserInfo(), std::nullopt, item.figures, item.showcase));
         EXPECT_EQ(game.TextOf("RankItem/WinRate"), item.winRate);
         EXPECT_TRUE(Shows("RankItem/Head", item.head));
         EXPECT_EQ(game.Get<Image>("RankItem/RankBg")->GetColor(), Color::Hex(item.color));

@@ -114,9 +114,8 @@ TEST(Replies, AnOpponentsTeamKeepsItsSlotsAndEndsAfterSix) {
 
 TEST(Replies, MalformedOnesGiveNothing) {
     const std::string team = R"({"TeamData":[{"MID":1}]})";
-    for (const std::string& reply :
-         {std::string(), std::string("[1"), OpponentReply("nonsense"),
-          OpponentReply(team, ""), OpponentReply(team, "{}")}) {
+    for (const std::string& reply : {std::string(), std::string("[1"), OpponentReply("nonsense"),
+                                     OpponentReply(team, ""), OpponentReply(team, "{}")}) {
         EXPECT_FALSE(ReadOpponent(reply)) << reply;
     }
     EXPECT_TRUE(ReadRankEntry(R"({"UserData":"{}","rank":"1","score":"2","wincnt":"3"})"));

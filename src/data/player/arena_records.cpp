@@ -53,7 +53,8 @@ std::optional<Opponent> ReadOpponent(const std::string& reply) {
     const auto profile = json::TryFromJson<UserInfo>(sent->UserData);
     const auto team = ReadTeam(sent->TeamData);
     if (!profile || !team || profile->deviceID.empty()) return std::nullopt;
-    return Opponent{*profile, team->Slots(), MyRankInfo(sent->rank, sent->score, sent->wincnt, sent->losecnt)};
+    return Opponent{*profile, team->Slots(),
+                    MyRankInfo(sent->rank, sent->score, sent->wincnt, sent->losecnt)};
 }
 
 std::optional<UserTeamInfos> ReadTeam(const std::string& text) {

@@ -149,8 +149,8 @@ void ArenaPanel::WatchForFailure() {
 void ArenaPanel::OfferSearchAgain(const std::string& title, const std::string& content) {
     const Handle<ArenaPanel> panel = this;
     GameData::AdvisingTipCallBack(
-        title, content, [panel] { panel->SearchAgain(/*changeIs=*/false); }, [panel] { panel->CancelArena(); },
-        kDialogError, "是", "否");
+        title, content, [panel] { panel->SearchAgain(/*changeIs=*/false); },
+        [panel] { panel->CancelArena(); }, kDialogError, "是", "否");
 }
 
 void ArenaPanel::SettingFindOPState(bool state) {

@@ -101,7 +101,8 @@ Routine ArenaDetailPanel::DealTiles(std::vector<CardPtr> cards, TeamSlots slots,
         co_await WaitSeconds(waitTime);
         const CardPtr card = cards[cardIndex];
         const bool filled = tileLayout && card && card->MID != 0;
-        if (filled) InstantiateTeamCard(PoolMgr::Instance().GetGameObject(tileLayout, {}), slots[cardIndex], card);
+        if (filled)
+            InstantiateTeamCard(PoolMgr::Instance().GetGameObject(tileLayout, {}), slots[cardIndex], card);
         waitTime = filled ? kTileSeconds : 0;
     }
 }

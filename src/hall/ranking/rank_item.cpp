@@ -40,7 +40,8 @@ std::string WinRateText(int wins, std::int64_t games) {
 }  // namespace
 
 void RankRow::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, rankTxt, nickName, head, RankIcons, detailBtn, detailBtnIcon, ItemBg, RankBg, medals_);
+    QUORIX_FIELDS(fields, rankTxt, nickName, head, RankIcons, detailBtn, detailBtnIcon, ItemBg, RankBg,
+                  medals_);
 }
 
 void RankRow::OnCreate() {
@@ -82,7 +83,8 @@ void RankRow::SettingDetailBtnIcon(const RankInfos& entry) {
     const MonsterBaseInfo* kind = *id > 0 ? kinds.GetInfoById(*id) : nullptr;
     if (!kind) kind = kinds.GetInfoById(kFallbackMonster);
     if (!kind) return;
-    if (const Sprite* portrait = SaveLoadSprites::MonsterIcon(kind->resPath)) detailBtnIcon->SetSprite(portrait);
+    if (const Sprite* portrait = SaveLoadSprites::MonsterIcon(kind->resPath))
+        detailBtnIcon->SetSprite(portrait);
 }
 
 void RankRow::SettingHeadIcon(const RankInfos& entry) {

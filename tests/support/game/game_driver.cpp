@@ -53,7 +53,8 @@ bool TestDevice::LaunchBrowser(const std::string& url) {
 }
 
 GameDriver::GameDriver(Rivals rivals)
-    : server({.rivalsFile = rivals == Rivals::Practice ? Resources::FullPath(server::kRivalsAsset) : "", .acceptWeChatLogins = true}),
+    : server({.rivalsFile = rivals == Rivals::Practice ? Resources::FullPath(server::kRivalsAsset) : "",
+              .acceptWeChatLogins = true}),
       device(Device::Install<TestDevice>()) {
     Http::Install<PromptHttp>();
     Random::Seed(1);
