@@ -1,6 +1,7 @@
 #include "data/design/static_data_root.h"
 #include "engine/core/random.h"
 #include "framework/events/delegate_mgr.h"
+#include "framework/panels/ui_panel_mgr.h"
 #include "hall/eggs/big_gift_bag_panel.h"
 #include "hall/eggs/my_egg.h"
 #include "hall/hall_fixture.h"
@@ -37,7 +38,6 @@ TEST_F(Eggs, ATapOpensOnlyARipeEggAndOnlyTheOneThatTheSlotShowsNow) {
         EXPECT_TRUE(game.Sees(NameOf(kind)));
         EXPECT_EQ(WatchReveal(), 1);
         EXPECT_THAT(game.FindAll("OpenEggMonster"), SizeIs(1));
-        game.Snapshot("one_egg_opened");
         game.Press("OpenEggPanel/Close");
     }
     EXPECT_THAT(game.Stored().cards, SizeIs(2));
@@ -145,6 +145,39 @@ TEST_F(Reveal, ShowsEachNewKindInTurnAndThenTheWholeList) {
     EXPECT_FALSE(game.IsShown("NewCardFeaturePanel"));
     EXPECT_THAT(game.FindAll("OpenEggMonster"), SizeIs(10));
     EXPECT_THAT(game.FindAll("OpenEggMonster/IconNew"), SizeIs(4));
+}
+
+TEST_F(Reveal, AHeldCardShowsItsDetailsInFrontAndTheRevealGoesOnAfterwards) {
+    for (const int kind : {30, 60}) me.AddEgg(kEggN, kRipe, kind);
+    game.SignIn(me);
+    const auto expectHoldOpensDetails = [this](const char* card, float seconds) {
+        game.Run(1);
+        game.Hold(card, seconds - 0.1f);
+        EXPECT_FALSE(game.IsShown("CardDetailsPanel")) << card;
+        game.Hold(card, seconds + 0.1f);
+        EXPECT_EQ(game.TextOf("CardDetailsPanel/Summary/Name"), NameOf(30)) << card;
+        game.Press("CardDetailsPanel/Back");
+    };
+
+    game.Press("MainScenePanel/OpenAll");
+    expectHoldOpensDetails("NewCardItem/Face", 1);
+    EXPECT_EQ(WatchReveal(), 2);
+    expectHoldOpensDetails("OpenEggMonster/Face", 0.5f);
+    EXPECT_TRUE(game.CanPress("OpenEggPanel/Close"));
+}
+
+TEST_F(Reveal, AGrantThatWasClosedWithAllPanelsLeavesNothingForTheNext) {
+    for (const int kind : {30, 60}) me.AddEgg(kEggN, kRipe, kind);
+    game.SignIn(me);
+    game.Press("MainScenePanel/OpenAll");
+    UIPanelMgr::Instance().CloseAll();
+
+    const EggPtr egg = me.AddEgg(kEggN, kRipe, 100);
+    SaveData::Eggs().AddOne(egg, false);
+    GameData::AddOpenEggInfo(egg);
+    game.Step();
+    EXPECT_EQ(WatchReveal(), 1);
+    EXPECT_THAT(game.Texts("OpenEggPanel/MonsterGrid"), testing::ElementsAre(NameOf(100)));
 }
 
 TEST_F(Gift, FillsTheNestsOnceAndOpensWhatTheBoxHasRoomFor) {
