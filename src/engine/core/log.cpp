@@ -20,7 +20,7 @@ constexpr std::array kSinkLevels{spdlog::level::info, spdlog::level::warn, spdlo
 struct State {
     State() {
         auto terminal = std::make_shared<spdlog::sinks::stderr_sink_st>();
-        terminal->set_level(spdlog::level::warn);
+        terminal->set_level(spdlog::level::err);
         terminal->set_pattern("[%l] %v");
         logger.sinks().push_back(terminal);
         logger.flush_on(spdlog::level::warn);

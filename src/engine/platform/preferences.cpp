@@ -35,15 +35,24 @@ public:
         } else {
             values_[key] = value;
         }
+        Write();
+    }
+
+    void Clear() {
+        values_ = Json::object();
+        Write();
+    }
+
+private:
+    void Write() const {
         try {
             WriteFileAtomically(path_,
                                 values_.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n");
         } catch (const std::exception& error) {
-            Log::Error("The preference {} is not saved: {}", key, error.what());
+            Log::Error("The preferences are not saved: {}", error.what());
         }
     }
 
-private:
     void Read(const std::string& path) {
         path_ = path;
         values_ = Json::parse(ReadFile(path).value_or("{}"), nullptr, false);
@@ -67,6 +76,10 @@ bool Preferences::HasKey(const std::string& key) {
 
 void Preferences::DeleteKey(const std::string& key) {
     PreferenceFile::Current().Set(key, nullptr);
+}
+
+void Preferences::DeleteAll() {
+    PreferenceFile::Current().Clear();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {

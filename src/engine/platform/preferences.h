@@ -8,6 +8,7 @@ namespace quorix::Preferences {
 
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
+void DeleteAll();
 
 /// The fallback serves for a missing key and for a value of another type.
 int GetInt(const std::string& key, int fallback = 0);
