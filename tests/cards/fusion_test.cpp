@@ -189,6 +189,26 @@ TEST_F(Fusion, RandomPressesNeverPutACardInBothSlots) {
     }
 }
 
+TEST_F(Fusion, CardsFedInTheDetailsLeaveTheScreenAfterEveryLevelUp) {
+    account.profile.HighestLevel = ConstData::MaxLevel;
+    for (const int level : {9, 5, 5}) AddCard("N", level);
+    SignInAndOpen();
+    Play({"2", "Slot_1", "3", "Slot_2"});
+    game.Hold(Tile(1), 0.55f);
+
+    for (const int cardsLeft : {2, 1}) {
+        Answer("CardDetailsPanel/LevelUp");
+        Answer("UpLevelPanel/Grid/Face");
+        Answer("UpLevelPanel/Confirm");
+        game.RunUntil([&] { return SaveData::Cards().Count() == cardsLeft; });
+        if (game.IsShown("DialogPanel")) Answer("DialogPanel/Cancel");
+        if (game.IsShown("UpLevelPanel")) Answer("UpLevelPanel/Cancel");
+    }
+    Answer("CardDetailsPanel/Back");
+    EXPECT_THAT(Slotted(), ElementsAre(0, 0));
+    EXPECT_THAT(Listed(), ElementsAre(1));
+}
+
 TEST_F(Fusion, ACardLockedInItsDetailsLeavesItsSlotOrTheGrid) {
     AddCard("N", 5);
     AddCard("N", 5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/fusion/fusion_rules.h"
+#include "cards/ownership.h"
 #include "data/rules/game_data.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -16,11 +17,6 @@ namespace quorix {
 QUORIX_COMPONENT(CardFusionPanel);
 
 namespace {
-
-/// Compares records, because the identifier of a consumed card is given to the next new one.
-bool IsOwned(const CardPtr& card) {
-    return SaveData::Cards().GetMonsterInfoFromID(card->ID) == card;
-}
 
 bool IsLockedTile(const GameObject* tile) {
     return CardOf(*tile)->LOCK == 1;

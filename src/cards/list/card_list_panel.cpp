@@ -29,7 +29,7 @@ GameObject* TileIn(const GameObject& slot) {
 
 void CardListPanel::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, backBtn, monsterParent, childScrollRect, emptyGridBtn, toggleGroup, pageBtns,
-                  pageShowTxt);
+                  pageShowTxt, emptyNotice);
     fields.Method("OnToggleGroupChange", [this] { OnToggleGroupChange(); });
 }
 
@@ -91,6 +91,7 @@ void CardListPanel::ShowPage(int tab, int page) {
     const std::vector<CardPtr> cards = ListedCards(tab);
     for (const CardPtr& card : PageItems(cards, page, pageSize_)) TakeTile(card, monsterParent);
     for (GameObject* cell : fixedCells) cell->SetAsLastSibling();
+    emptyNotice->SetActive(cards.empty());
 
     childScrollRect->ScrollToStart();
     showPageIndex = page;

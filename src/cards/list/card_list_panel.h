@@ -72,6 +72,7 @@ protected:
     /// Previous, next.
     std::vector<Handle<Button>> pageBtns;
     Handle<Text> pageShowTxt;
+    Handle<GameObject> emptyNotice;
 
 private:
     const char* tileName_;
