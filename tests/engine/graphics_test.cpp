@@ -134,5 +134,13 @@ TEST(LayoutGroups, AGridWrapsAndCanBeArrangedAtOnce) {
     EXPECT_EQ(ui.Find("Test")->Size().y, 50);
 }
 
+TEST(LayoutGroups, AGridCanCentreAShortLastRow) {
+    UiDriver ui;
+    ui.ShowXml(R"(<GridLayout name="Grid" size="320,110" pivot="0,1" cell="100,50" spacing="10"
+        centerLastRow="true"><Repeat count="5"><Image name="Cell{i}"/></Repeat></GridLayout>)");
+    EXPECT_EQ(ui.Find("Cell1")->WorldRect(), (Rect{0, -50, 100, 50}));
+    EXPECT_EQ(ui.Find("Cell4")->WorldRect(), (Rect{55, -110, 100, 50}));
+}
+
 }  // namespace
 }  // namespace quorix

@@ -1,5 +1,6 @@
 #include "engine/ui/motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,7 +28,7 @@ void Scale(Placement& placement, float factor) {
 }  // namespace
 
 void Motion::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, seconds_, phase_);
+    QUORIX_FIELDS(fields, seconds_, phase_, periods_);
 }
 
 void Motion::OnShow() {
@@ -35,7 +36,9 @@ void Motion::OnShow() {
 }
 
 float Motion::Cycles() const {
-    return seconds_ == 0 ? phase_ : phase_ + static_cast<float>((Time::RealNow() - shownAt_) / seconds_);
+    if (seconds_ == 0) return phase_;
+    const auto passed = static_cast<float>((Time::RealNow() - shownAt_) / seconds_);
+    return phase_ + (periods_ > 0 ? std::clamp(passed, -periods_, periods_) : passed);
 }
 
 float Motion::Wave() const {

@@ -22,6 +22,8 @@ private:
     float seconds_;
     /// The share of a period by which it is ahead, to set neighbours apart.
     float phase_ = 0;
+    /// After this many periods it stands still until it is shown again; 0 never does.
+    float periods_ = 0;
     double shownAt_ = 0;
 };
 
