@@ -171,6 +171,24 @@ TEST_F(Arena, ACardOfAnUnknownKindIsABlankTileThatNeitherOpensNorFights) {
     game.RunUntilSeen("当前未匹配到玩家");
 }
 
+TEST_F(Arena, ACardWithAbsurdValuesCanStillBeViewedAndFought) {
+    Enter("other", PlayerWith("阿狸", {3}));
+    game.server.Store("other", save_key::kTeam, R"({"TeamData":[
+        {"ID":1,"MID":3,"LV":5,"exp":-9,"SK1_LV":999,"SK2_LV":-4,"SK3_EXP":2147483647,"SP_RM":2147483647,
+         "ALT":["","junk","99999","-1"],"ALT_STATE":["?"]},
+        {"ID":1,"MID":4,"LV":2147483647,"exp":2147483647,"HP_RM":-2147483648,"ATK_RM":-2147483648},
+        {"ID":-1,"MID":5,"LV":1}, {"ID":2,"MID":-6}]})");
+    game.SignIn(PlayerWith("我", {124, 125, 126}, kChampionLevel));
+    OpenAndMatch();
+    EXPECT_THAT(KindsOn("Rival"), ElementsAre(3, 4, 0, 0, 0, 0));
+    for (GameObject* tile : game.FindAll("Rival/ArenaCardMonster")) {
+        game.Hold(tile, 1);
+        game.Press("CardDetailsPanel/Back");
+    }
+    game.Press("Fight");
+    RunToResult("GameOverWinPanel");
+}
+
 TEST_F(Arena, TheOpponentWaitsForTheNameCheck) {
     Enter("other", PlayerWith("阿狸", {3}));
     game.SignIn(PlayerWith("我", {1}));
