@@ -64,7 +64,6 @@ void UpLevelPanel::StartOver() {
 void UpLevelPanel::RefreshPageShowTxt(int pageIndexTemp) {
     grandTotal_Page = PageCount(static_cast<int>(fodder_.size()), kPageSize);
     ShowPageLabel(pageShowTxt, pageIndexTemp, grandTotal_Page);
-    TintPageButtons(pageUpBtn, pageDownBtn, pageIndexTemp, grandTotal_Page);
 }
 
 void UpLevelPanel::RefreshCardItems(int pageIndexTemp) {
