@@ -108,7 +108,9 @@ TEST_F(Arena, HoldingATileOpensItsDetailsReadOnly) {
     game.Hold("Rival/ArenaCardMonster", 0.6f);
     EXPECT_TRUE(game.IsShown("CardDetailsPanel"));
     EXPECT_EQ(GameData::openMonsterCardDetailInfo, GameData::ArenaUserMonsterInfos[0]);
-    EXPECT_FALSE(GameData::cardDetailIsCanOperate);
+    EXPECT_TRUE(game.IsShown("CardDetailsPanel/Order"));
+    EXPECT_FALSE(game.IsShown("CardDetailsPanel/Controls"));
+    game.Press("CardDetailsPanel/Back");
 }
 
 TEST_F(Arena, SixMissesOfferANewSearch) {

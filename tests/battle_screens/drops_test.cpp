@@ -50,6 +50,21 @@ TEST_F(Drops, TheSummaryGroupsThemInTheOrderOfTheirFirstDrop) {
     }
 }
 
+TEST_F(Drops, ACardInTheSummaryOpensUsableDetailsWhileTheBattleIsPaused) {
+    Enter(Campaigner(1, 1));
+    KillEnemyFor(kCardRoll);
+    Press("PauseBtn");
+    Press("ShowAwardBtn");
+    Run(0.3f);
+    Hold("ViewCardMonster", 0.6f);
+    Press("CardDetailsPanel/Lock");
+    Run(1);
+    EXPECT_TRUE(IsShown("CardDetailsPanel/Padlock/Mark"));
+    Press("CardDetailsPanel/Back");
+    EXPECT_EQ(Stored().Card(GameData::allFallPrizeInfos.front().monsterInfo->ID)->LOCK, 1);
+    EXPECT_TRUE(CanPress("ViewFallPrizePanel/BackBtn"));
+}
+
 TEST_F(Drops, TheyAddUpOverTheBattlesOfOneVisit) {
     Enter(Campaigner(1, 1));
     KillEnemyFor(kPlainEggRoll);

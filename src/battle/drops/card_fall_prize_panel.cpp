@@ -1,7 +1,9 @@
 #include "battle/drops/card_fall_prize_panel.h"
 
+#include "battle/drops/drop_tiles.h"
 #include "data/rules/game_data.h"
 #include "data/views/card_face.h"
+#include "data/views/open_card_details.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -75,20 +77,13 @@ void CardFallPrizePanel::SettingFallGoldNum(int gold, FallPrizeInfo& drop) const
     drop.fallGoldNum = gold;
 }
 
-void FallCardClick::OnUpdate() {
-    if (press_.Tick()) OpenCardDetailsPanel();
-}
-
 void FallCardClick::OpenCardDetailsPanel() {
-    press_.Release();
-    // Asked every time: the panel is reused, and its next drop is another card.
-    if (const auto* panel = Owner()->GetComponentInParent<CardFallPrizePanel>())
-        monsterInfo = panel->selfInfo;
-    if (!monsterInfo) return;
-    GameData::cardDetailIsShowOtherInfos = true;
-    GameData::cardDetailIsCanOperate = true;
-    GameData::openMonsterCardDetailInfo = monsterInfo;
-    MyTool::OpenUIPanel(UIPanelName::cardDetailsPanel);
+    // Asked every time: tiles and the panel are reused, and their next drop is another card.
+    if (const auto* tile = Owner()->GetComponentInParent<ViewCardMonster>()) {
+        OpenCardDetails(tile->GetSelfInfo());
+    } else if (const auto* panel = Owner()->GetComponentInParent<CardFallPrizePanel>()) {
+        OpenCardDetails(panel->selfInfo);
+    }
 }
 
 }  // namespace quorix

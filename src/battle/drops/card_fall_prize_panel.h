@@ -1,9 +1,8 @@
 #pragma once
 
 #include "data/rules/fall_prize_info.h"
+#include "data/views/card_hold.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer.h"
-#include "framework/widgets/long_press.h"
 
 namespace quorix {
 
@@ -36,21 +35,15 @@ private:
     Handle<Button> cancelBtn;
 };
 
-/// Holding the card of a `CardFallPrizePanel` opens its details.
-class FallCardClick : public Component, public PointerDownListener, public PointerUpListener {
+/// Holding a dropped card, on a `CardFallPrizePanel` or in the summary, opens its details. The hold counts
+/// real time, because the summary is opened from a paused battle.
+class FallCardClick : public CardHold {
 public:
     static constexpr float mousePressCdTime = 0.5f;
 
-    void OnUpdate() override;
-    void OnHide() override { press_.Release(); }
-    void OnPointerDown(const PointerEvent&) override { press_.Press(); }
-    void OnPointerUp(const PointerEvent&) override { press_.Release(); }
+    FallCardClick() : CardHold(mousePressCdTime, LongPress::Clock::Real) {}
 
-    void OpenCardDetailsPanel();
-
-private:
-    LongPress press_{mousePressCdTime, LongPress::Clock::Game};
-    CardPtr monsterInfo;
+    void OpenCardDetailsPanel() override;
 };
 
 }  // namespace quorix

@@ -13,11 +13,16 @@ void CardLcokIconAnim::Bind(Fields& fields) {
 
 void CardLcokIconAnim::OnShow() {
     MyInit();
-    InvokeRepeating(0, updateTimeDistance, [this] { UpdateSprite(); });
+    StartCoroutine(Play());
 }
 
-void CardLcokIconAnim::OnHide() {
-    CancelInvoke();
+// In real time: the details can be opened over a paused battle.
+Routine CardLcokIconAnim::Play() {
+    co_await NextFrame();
+    while (IsShown()) {
+        UpdateSprite();
+        co_await WaitRealSeconds(updateTimeDistance);
+    }
 }
 
 void CardLcokIconAnim::MyInit() {

@@ -14,7 +14,6 @@ class CardLcokIconAnim : public Component {
 public:
     void Bind(Fields& fields) override;
     void OnShow() override;
-    void OnHide() override;
 
     void MyInit();
     void UpdateSprite();
@@ -30,6 +29,9 @@ public:
     /// By default the image on the same object.
     Handle<Image> selfImage;
     int curSpriteIndex = 0;
+
+private:
+    Routine Play();
 };
 
 }  // namespace quorix
