@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include "data/player/save_data.h"
+#include "data/views/open_card_details.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "figure.h"
@@ -21,25 +23,29 @@ public:
 
     /// Presses a button and notes how long the frame of its release takes, with its draw list.
     void TimePress(const std::string& button) {
-        WaitForSaves();
         const Vec2 point = PointOn(button);
         PointerDown(point);
+        TimeFrame([point] { InputFeed::PointerUp(point); });
+    }
+
+    void TimeFrame(const Action& begin) {
+        WaitForSaves();
         Canvas::BuildDrawList(list_);
 
         const auto start = std::chrono::steady_clock::now();
-        InputFeed::PointerUp(point);
+        begin();
         Step();
         Canvas::BuildDrawList(list_);
         total_ += std::chrono::steady_clock::now() - start;
-        ++presses_;
+        ++frames_;
     }
 
-    double MeanMilliseconds() const { return total_.count() / presses_; }
+    double MeanMilliseconds() const { return total_.count() / frames_; }
 
 private:
     DrawList list_;
     std::chrono::duration<double, std::milli> total_{};
-    int presses_ = 0;
+    int frames_ = 0;
 };
 
 /// Each round is a new run of the game, so the panel and all its tiles have to be built.
@@ -75,6 +81,19 @@ void SortTeamEditor(benchmark::State& state) {
 }
 QUORIX_FIGURE(SortTeamEditor, "Sorting 999 cards in the team editor, before painting", AtMost(16, "ms"))
     ->Iterations(30);
+
+void OpenDetails(benchmark::State& state) {
+    FullBox game;
+    for (auto _ : state) {
+        game.TimeFrame([] { OpenCardDetails(SaveData::Cards().GetMonsterInfoFromID(1)); });
+        if (!game.IsShown("CardDetailsPanel")) state.SkipWithError("the details did not open");
+        game.Restart();
+    }
+    SetFigure(state, game.MeanMilliseconds());
+}
+QUORIX_FIGURE(OpenDetails, "First opening of the card details with 999 cards, before painting",
+              AtMost(33, "ms"))
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace quorix
