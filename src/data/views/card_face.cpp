@@ -24,8 +24,8 @@ void CardFace::ShowCard(const UserMonsterInfo& card) {
     ShowBadgeOrLevel(card);
 }
 
-void CardFace::ShowPortrait(const MonsterBaseInfo& kind) {
-    const Sprite* portrait = SaveLoadSprites::MonsterIcon(kind.resPath);
+void CardFace::ShowPortrait(const std::string& resPath) {
+    const Sprite* portrait = SaveLoadSprites::MonsterIcon(resPath);
     if (!portrait) return;
     selfImage->SetSprite(portrait);
     // Without a sprite it would be drawn as a white square, so the layout has it switched off.

@@ -22,7 +22,8 @@ public:
     void ShowCard(const UserMonsterInfo& card);
 
     /// A kind without a picture leaves the previous one.
-    void ShowPortrait(const MonsterBaseInfo& kind);
+    void ShowPortrait(const MonsterBaseInfo& kind) { ShowPortrait(kind.resPath); }
+    void ShowPortrait(const std::string& resPath);
     void ShowRarity(std::string_view rare);
     /// Shows the badge on a new card and the level plate on any other; sets the digits in both cases.
     void ShowBadgeOrLevel(const UserMonsterInfo& card);

@@ -15,6 +15,10 @@ void EggPicture::Bind(Fields& fields) {
 void EggPicture::ShowRarity(std::string_view rare, Color tint) {
     ShowNamed(Rarity, rare);
     ShowNamedChild(glaze, rare);
+    SetTint(tint);
+}
+
+void EggPicture::SetTint(Color tint) {
     for (const auto& shell : Rarity) shell->GetComponent<Image>()->SetColor(tint);
 }
 

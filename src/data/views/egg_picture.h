@@ -17,6 +17,7 @@ public:
     void ShowRarity(std::string_view rare, Color tint = Color::White());
     /// The egg's shell, tinted by its rolls.
     void ShowEgg(const UserEggInfo& egg);
+    void SetTint(Color tint);
     void ShowCrack(bool shown);
 
     /// Images named after the rarities.

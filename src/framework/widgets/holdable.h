@@ -21,7 +21,11 @@ public:
         hold_.Press();
         OnPress();
     }
-    void OnPointerUp(const PointerEvent&) override { hold_.Release(); }
+    void OnPointerUp(const PointerEvent& event) override {
+        const bool tapped = hold_.IsTap() && !event.dragged;
+        hold_.Release();
+        if (tapped) OnTap();
+    }
     void OnUpdate() override {
         if (hold_.Tick()) OnLongPress();
     }
@@ -30,6 +34,8 @@ public:
 protected:
     /// At the start of every press, long or not.
     virtual void OnPress() {}
+    /// At the release of a press that did not become long.
+    virtual void OnTap() {}
     /// Once per hold.
     virtual void OnLongPress() = 0;
 

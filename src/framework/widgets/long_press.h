@@ -28,6 +28,8 @@ public:
     }
 
     bool IsHeld() const { return held_; }
+    /// Held for at least a frame, and not yet long.
+    bool IsTap() const { return held_ && !fired_ && elapsed_ > 0; }
     /// The last hold became a long press.
     bool HasFired() const { return fired_; }
 
