@@ -20,9 +20,7 @@ add_custom_target(threaded_tests)
 
 function(quorix_add_folders)
     foreach(folder IN LISTS ARGN)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-            add_subdirectory(${folder})
-        endif()
+        add_subdirectory(${folder})
     endforeach()
 endfunction()
 
@@ -72,9 +70,10 @@ function(quorix_tests name)
     if("threaded" IN_LIST ARG_LABELS)
         add_dependencies(threaded_tests ${name})
     endif()
-    list(JOIN ARG_LABELS "+" labels)
+    # Test discovery cannot pass a list on, so the labels become one, in which `ctest -L` finds each.
+    string(JOIN "+" label ${name} ${ARG_LABELS})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 600 LABELS "${name}+${labels}")
+                         PROPERTIES TIMEOUT 600 LABELS ${label})
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt, in name order.

@@ -18,7 +18,7 @@ name_missing_dependencies() {
         command -v "$name" >/dev/null || missing+=("$name")
     done
     for name in sdl2 SDL2_image SDL2_mixer fontconfig freetype2 libcurl nlohmann_json pugixml fmt spdlog CLI11 \
-        grpc++ protobuf sqlite3 cpp-httplib gmock benchmark; do
+        libpng grpc++ protobuf sqlite3 cpp-httplib gmock benchmark; do
         pkg-config --exists "$name" 2>/dev/null || missing+=("$name")
     done
     ((${#missing[@]})) || return 0

@@ -46,6 +46,7 @@ TEST(Http, EveryKindOfFailureIsReported) {
          {HttpRequest{.url = "http://127.0.0.1:1/"}, HttpRequest{.url = "file:///etc/passwd"},
           HttpRequest{.url = site.Url("/go?to=file:///etc/passwd")},
           HttpRequest{.url = site.Url("/hang"), .timeoutMilliseconds = 50},
+          HttpRequest{.url = site.Url("/hang"), .silenceSeconds = 1},
           HttpRequest{.url = site.Url("/hang"), .cancelled = [] { return true; }}}) {
         const HttpResponse response = Send(request);
         EXPECT_FALSE(response.Ok()) << request.url;

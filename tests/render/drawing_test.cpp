@@ -100,6 +100,26 @@ TEST_F(Drawing, ANineSliceKeepsItsBorder) {
         EXPECT_THAT(shot.At(point), LooksLike(0x0000FF));
 }
 
+TEST_F(Drawing, ASlantedEdgeFadesOutInsteadOfStepping) {
+    WritePng("card.png", 100, kRed);
+    Write("card.json", R"({"border": [10, 10, 10, 10]})");
+    const Sprite* card = Sprites::Load("card");
+    const DrawState slanted{.placement = {.xAxis = {0.995f, 0.1f}, .yAxis = {-0.1f, 0.995f}}};
+    list.AddSprite({.tint = Color::Black()}, nullptr, kCanvasRect);
+    list.AddSprite(slanted, card, {0, 0, 100, 100});
+    list.AddSliced(slanted, card, {-100, 0, 100, 100});
+
+    const Screenshot shot(list);
+    for (const float left : {20.0f, -80.0f}) {
+        int halfCovered = 0;
+        for (float x = left; x < left + 60; ++x) {
+            for (float y = -20; y < 20; ++y) halfCovered += std::abs(shot.At({x, y}).r - 0.5f) < 0.35f;
+        }
+        EXPECT_GT(halfCovered, 10) << left;
+        EXPECT_THAT(shot.At({left, 50}), LooksLike(0xFF0000));
+    }
+}
+
 TEST_F(Drawing, TheSmallestLevelThatIsSharpEnoughIsDrawn) {
     WritePng("levels.png", 200, kRed);
     WritePng("levels.half.png", 100, kGreen);
@@ -202,7 +222,9 @@ TEST_F(Frames, PaintingOnlyTheChangesLeavesNothingBehind) {
     const auto randomPiece = [&] {
         const Vec2 place{random.Between(-400, 400), random.Between(-700, 700)};
         const Color tint = Color::Hex(random.Range(0, 0xFFFFFF), random.Range(0, 2) ? 1 : 0.5f);
-        return Piece{{.placement = {.origin = place}, .tint = tint}, random.Range(0, 3)};
+        const int kind = random.Range(0, 3);
+        const float slant = kind == 0 ? 0.3f * random.Range(0, 2) : 0;
+        return Piece{{.placement = {{1, slant}, {-slant, 1}, place}, .tint = tint}, kind};
     };
     const auto text = LayOutText("战斗g", {.size = 90, .outline = Color::Black(), .italic = true}, {0, 0});
     const MeshVertex triangle[] = {{{0, 0}}, {{200, 0}}, {{0, 200}}};

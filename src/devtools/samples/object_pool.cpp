@@ -52,8 +52,8 @@ GameObject* ObjectPool::Get(Vec3 pos, float lifetime) {
 }
 
 void ObjectPool::Remove(GameObject* obj) {
-    if (std::ranges::count(m_PoolQueue, obj, &Handle<GameObject>::Get) > 0) return;
-    if (IdleCount() > MaxCount) return obj->Destroy();
+    if (!obj || std::ranges::count(m_PoolQueue, obj, &Handle<GameObject>::Get) > 0) return;
+    if (IdleCount() > m_MaxCount) return obj->Destroy();
     m_PoolQueue.emplace_back(obj);
     obj->SetActive(false);
     obj->SetParent(m_Parent, true);

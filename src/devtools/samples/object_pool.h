@@ -25,14 +25,16 @@ public:
     /// Forgets the idle objects and leaves them where they are.
     virtual void Destroy() { m_PoolQueue.clear(); }
     int IdleCount() const { return static_cast<int>(m_PoolQueue.size()); }
+    int MaxCount() const { return m_MaxCount; }
+    void SetMaxCount(int count) { m_MaxCount = count; }
 
-    int MaxCount = m_DefaultMaxCount;
     Handle<GameObject> Template;
 
 private:
     std::deque<Handle<GameObject>> m_PoolQueue;
     std::string m_PoolName;
     Handle<GameObject> m_Parent;
+    int m_MaxCount = m_DefaultMaxCount;
 };
 
 /// Gives each object that it hands out a random colour.

@@ -26,7 +26,7 @@ void ItemPoolTest::Bind(Fields& fields) {
 void ItemPoolTest::OnStart() {
     itemPool = ObjectPoolManager::Instance().CreatePool<ObjectPool>(kItemPool);
     itemPool->Template = itemTemplate;
-    itemPool->MaxCount = kKeptItems;
+    itemPool->SetMaxCount(kKeptItems);
 }
 
 void ItemPoolTest::OnUpdate() {

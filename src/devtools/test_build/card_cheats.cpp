@@ -2,6 +2,7 @@
 
 #include "data/design/static_data_root.h"
 #include "data/player/save_data.h"
+#include "framework/const_data.h"
 #include "framework/messages/message_factory.h"
 
 namespace quorix::cheats {
@@ -21,7 +22,7 @@ void SetAllLevels(int level) {
 void SetAllSkillLevels(int level) {
     for (const CardPtr& card : SaveData::Cards().GetInfos().InfosList) {
         card->SK1_LV = card->SK2_LV = card->SK3_LV = level;
-        card->ALT_STATE.fill("1");
+        card->ALT_STATE.fill(ConstData::monsterCardSpellState_UnLock);
     }
     Confirm(level);
 }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kEnemyLevelKey = "EnemyMonsterLevel";
 constexpr const char* kEnemyCountKey = "EnemyMonsterCount";
-constexpr int kHighestSkillLevel = 5;
-constexpr int kLastKind = 149;
 
 Routine QuitOnceSaved() {
     while (!SaveQueue::IsIdle() || SaveQueue::HasFailures()) co_await NextFrame();
@@ -63,7 +61,7 @@ void EditorBattleDataTest::AddItemAction() {
         {ConstData::monsterCardMaxLevel, &EditorBattleDataTest::SetEnemyMonsterLevel, kEnemyLevelKey},
         {UserInfo::kTeamSize, &EditorBattleDataTest::SetEnemyMonsterCount, kEnemyCountKey},
         {ConstData::monsterCardMaxLevel, &EditorBattleDataTest::SetPlayerMonsterLevel, nullptr},
-        {kHighestSkillLevel, &EditorBattleDataTest::SetPlayerMonsterSkillLevel, nullptr},
+        {ConstData::skillLevelMax, &EditorBattleDataTest::SetPlayerMonsterSkillLevel, nullptr},
     };
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const Handle<InputField> input = ItemList.at(i)->Find("InputField")->GetComponent<InputField>();
@@ -98,7 +96,7 @@ void EditorBattleDataTest::SetPlayerMonsterSkillLevel(int value) {
 }
 
 void EditorBattleDataTest::CreateAllMonster() {
-    cheats::GrantKinds(1, kLastKind);
+    cheats::GrantKinds(1, ConstData::cardMaxCount);
     ShowToast("设置成功 ");
 }
 

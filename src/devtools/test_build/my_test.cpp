@@ -10,12 +10,12 @@
 #include "engine/scene/fields.h"
 #include "framework/const_data.h"
 #include "framework/resources/save_load_sprites.h"
+#include "framework/serialization/assets_path.h"
 
 namespace quorix {
 namespace {
 
 constexpr int kSampleEggs = 10000;
-constexpr int kLastKind = 148;
 /// Long enough for the sprite tables to be filled.
 constexpr float kIconWaitSeconds = 3;
 
@@ -31,7 +31,7 @@ void MyTest::Bind(Fields& fields) {
 
 void MyTest::OnCreate() {
     if (!ConstData::IsTest) SetEnabled(false);
-    assets = Resources::List("Data/StaticData/SkillBaseData", ".txt");
+    assets = Resources::List(AssetsPath::ResPath::SKILL_BASE_DATA, JsonSerializaed::extension);
 }
 
 void MyTest::TestDebug(int eggId) const {
@@ -56,7 +56,7 @@ CardPtr MyTest::GetMonsterByEgg(const UserEggInfo& openEggInfo) {
 
 Routine MyTest::FindCarsLackSpellIconName() {
     co_await WaitSeconds(kIconWaitSeconds);
-    for (int id = 1; id <= kLastKind; ++id) {
+    for (int id = 1; id < ConstData::cardMaxCount; ++id) {
         const MonsterBaseInfo* kind = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
         if (!kind) continue;
         const std::array skills{kind->skill1, kind->skill2, kind->skill3};

@@ -41,7 +41,8 @@ void AdSlotTest::GetAward() const {
 }
 
 void WaitTimeManagerTest::OnStart() {
-    WaitTimeManager::WaitTime(5, [] { Log::Info("等待5秒后回调"); });
+    constexpr float kSeconds = 5;
+    WaitTimeManager::WaitTime(kSeconds, [] { Log::Info("等待5秒后回调"); });
 }
 
 }  // namespace quorix

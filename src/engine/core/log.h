@@ -17,7 +17,7 @@ struct LogLine {
     std::string text;
 };
 
-/// The diagnostic log, usable from any thread. Warnings and errors also go to the terminal.
+/// The diagnostic log, usable from any thread. Errors and exceptions also go to the terminal.
 /// While it is switched off nothing is formatted and only exceptions are kept.
 class Log {
 public:

@@ -17,6 +17,7 @@ namespace quorix {
 namespace {
 
 constexpr long kMaxRedirects = 10;
+constexpr long kLeastBytesPerSecond = 1;
 constexpr int kFirstErrorStatus = 400;
 constexpr int kWaitMilliseconds = 50;
 constexpr std::size_t kMaxBodyBytes = 64 << 20;
@@ -80,6 +81,9 @@ private:
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+        Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.silenceSeconds));
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.silenceSeconds));
+        Set(CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_USERAGENT,

@@ -21,6 +21,8 @@ struct HttpRequest {
     std::string url;
     /// For the whole transfer; 0 sets no limit.
     int timeoutMilliseconds = 0;
+    /// A host that cannot be connected to, or stays silent, for this long counts as a failed connection.
+    int silenceSeconds = 15;
     /// With any fields the request is a multipart POST, otherwise a GET. Values may be binary.
     std::vector<HttpField> form;
     /// A PEM file of the authorities to trust in place of `--ca-file` or the system's.

@@ -27,6 +27,12 @@ Rect WithRoundingMargin(const Rect& area, const Viewport& viewport) {
     return Grown(area, kRoundingPixels / viewport.Scale()).Intersection(kCanvasRect);
 }
 
+/// Only such an item has no soft edge of its own making.
+bool IsUprightRectangle(const DrawItem& item) {
+    const bool isRectangle = item.kind == DrawItem::Kind::Sprite || item.kind == DrawItem::Kind::Sliced;
+    return isRectangle && item.state.placement.IsUpright();
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const Options& options)
@@ -83,8 +89,7 @@ Renderer::Material Renderer::MaterialOf(const DrawList& list, const DrawItem& it
 }
 
 bool Renderer::Hides(const DrawList& list, const DrawItem& item, const Rect& area) {
-    const bool isRectangle = item.kind == DrawItem::Kind::Sprite || item.kind == DrawItem::Kind::Sliced;
-    if (!isRectangle || !item.state.placement.IsUpright()) return false;
+    if (!IsUprightRectangle(item)) return false;
     const Rect covered = item.VisibleBounds().Intersection(area);
     if (covered.width < area.width - kCoverTolerance || covered.height < area.height - kCoverTolerance)
         return false;
@@ -128,8 +133,7 @@ void Renderer::Paint(const DrawList& list, const DrawItem& item) {
 
     const Material material = MaterialOf(list, item);
     if (material.missing) return;
-    batches_.SetMaterial(material.texture,
-                         BlendOf(item, material.opaque && item.kind != DrawItem::Kind::Mesh));
+    batches_.SetMaterial(material.texture, BlendOf(item, material.opaque && IsUprightRectangle(item)));
     AddSpriteGeometry(list, item, viewport_.ToPixels(item.state.placement), batches_);
 }
 

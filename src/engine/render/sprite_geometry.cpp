@@ -26,21 +26,38 @@ float MeshStretch(std::span<const MeshVertex> mesh, const Sprite& sprite) {
     return source > 0 && drawn > 0 ? std::sqrt(drawn / source) : 1;
 }
 
-/// The four lines that cut one axis of a nine-slice picture, where it is drawn and as fractions of the
-/// sprite.
-struct Cuts {
-    std::array<float, 4> positions;
-    std::array<float, 4> fractions;
+/// A line across a picture: where it is drawn, where it lies in the sprite, and how opaque it is.
+struct Cut {
+    float position;
+    float fraction;
+    float opacity = 1;
 };
 
-Cuts CutAxis(float start, float length, float spriteLength, float before, float after, float scale) {
-    return {{start, start + before * scale, start + length - after * scale, start + length},
-            {0, before / spriteLength, 1 - after / spriteLength, 1}};
+/// One axis of a picture: a fringe that fades in, a border, the middle, a border and a fringe again.
+using Cuts = std::array<Cut, 6>;
+
+Cuts CutAxis(float start, float length, float spriteLength, float before, float after, float scale,
+             float fringe) {
+    const float end = start + length;
+    return {{{start - fringe, 0, 0},
+             {start, 0},
+             {start + before * scale, before / spriteLength},
+             {end - after * scale, 1 - after / spriteLength},
+             {end, 1},
+             {end + fringe, 1, 0}}};
+}
+
+/// Triangles are not anti-aliased, so a slanted edge would show steps. It fades out over one pixel instead,
+/// which this gives in the item's own units; nothing for an upright item or one thinner than that.
+Vec2 FringeOf(const DrawItem& item, const Placement& toPixels) {
+    if (item.state.placement.IsUpright()) return {};
+    const Vec2 pixelsPerUnit{Length({toPixels.xAxis, 0}), Length({toPixels.yAxis, 0})};
+    const Vec2 pixels = item.rect.Size() * pixelsPerUnit;
+    return pixels.x >= 1 && pixels.y >= 1 ? 1.0f / pixelsPerUnit : Vec2{};
 }
 
 /// Both axes give way alike where the rectangle is too small for the border, so that corners stay round.
-float FittedBorderScale(const DrawItem& item) {
-    const SpriteBorder& border = item.sprite->border;
+float FittedBorderScale(const DrawItem& item, const SpriteBorder& border) {
     float scale = item.borderScale;
     if (border.left + border.right > 0)
         scale = std::min(scale, item.rect.width / (border.left + border.right));
@@ -49,26 +66,35 @@ float FittedBorderScale(const DrawItem& item) {
     return scale;
 }
 
-void AddSliced(const DrawItem& item, const Placement& toPixels, TriangleBatches& batches) {
-    const Sprite& sprite = *item.sprite;
-    const SpriteBorder& border = sprite.border;
-    const float scale = FittedBorderScale(item);
+/// The cells of a nine-slice picture, or the one of a plain picture, and the fringe around them.
+void AddCells(const DrawItem& item, const Placement& toPixels, Vec2 fringe, TriangleBatches& batches) {
+    const bool sliced = item.kind == DrawItem::Kind::Sliced;
+    const SpriteBorder border = sliced ? item.sprite->border : SpriteBorder{};
+    const Vec2 size = sliced ? item.sprite->size : Vec2{1};
+    const float scale = FittedBorderScale(item, border);
     const Cuts across =
-        CutAxis(item.rect.x, item.rect.width, sprite.size.x, border.left, border.right, scale);
-    const Cuts up = CutAxis(item.rect.y, item.rect.height, sprite.size.y, border.bottom, border.top, scale);
-    const Rect uv = UvOf(&sprite);
+        CutAxis(item.rect.x, item.rect.width, size.x, border.left, border.right, scale, fringe.x);
+    const Cuts up =
+        CutAxis(item.rect.y, item.rect.height, size.y, border.bottom, border.top, scale, fringe.y);
 
-    const auto cell = [](const auto& xs, const auto& ys, int column, int row) {
-        return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+    const Rect uv = UvOf(item.sprite);
+    const Color& tint = item.state.tint;
+    const auto addCorner = [&](const Cut& x, const Cut& y) {
+        batches.AddVertex(toPixels.Apply({x.position, y.position}),
+                          uv.Min() + Vec2{x.fraction, y.fraction} * uv.Size(),
+                          tint.WithAlpha(tint.a * x.opacity * y.opacity));
     };
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect rect = cell(across.positions, up.positions, column, row);
-            if (rect.width <= 0 || rect.height <= 0) continue;
-            const Rect part = cell(across.fractions, up.fractions, column, row);
-            const Rect partUv{uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width,
-                              part.height * uv.height};
-            batches.AddQuad(toPixels, rect, partUv, item.state.tint, item.state.tint);
+    for (size_t row = 1; row < up.size(); ++row) {
+        for (size_t column = 1; column < across.size(); ++column) {
+            const Cut &left = across[column - 1], &right = across[column];
+            const Cut &bottom = up[row - 1], &top = up[row];
+            if (right.position <= left.position || top.position <= bottom.position) continue;
+            addCorner(left, top);
+            addCorner(right, top);
+            addCorner(right, bottom);
+            addCorner(left, top);
+            addCorner(right, bottom);
+            addCorner(left, bottom);
         }
     }
 }
@@ -87,15 +113,18 @@ float SpriteScale(const DrawList& list, const DrawItem& item) {
 void AddSpriteGeometry(const DrawList& list, const DrawItem& item, const Placement& toPixels,
                        TriangleBatches& batches) {
     const Rect uv = UvOf(item.sprite);
-    if (item.kind == DrawItem::Kind::Sliced) {
-        AddSliced(item, toPixels, batches);
-    } else if (item.kind == DrawItem::Kind::Mesh) {
+    if (item.kind == DrawItem::Kind::Mesh) {
         for (const MeshVertex& vertex : list.Vertices(item)) {
             batches.AddVertex(toPixels.Apply(vertex.position), uv.Min() + vertex.uv * uv.Size(),
                               vertex.color * item.state.tint);
         }
-    } else {
+        return;
+    }
+    const Vec2 fringe = FringeOf(item, toPixels);
+    if (item.kind == DrawItem::Kind::Sprite && fringe == Vec2{}) {
         batches.AddQuad(toPixels, item.rect, uv, item.state.tint, item.state.tint);
+    } else {
+        AddCells(item, toPixels, fringe, batches);
     }
 }
 

@@ -170,7 +170,8 @@ void World::RunDestruction() {
             if (object) object->DestroyNow();
         }
     }
-    graveyard.clear();
+    // Taken out first, since a destructor may bury something more.
+    std::exchange(graveyard, {}).clear();
 }
 
 }  // namespace quorix

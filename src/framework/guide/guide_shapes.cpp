@@ -23,18 +23,16 @@ QUORIX_COMPONENT(RectGuide);
 void GuideBase::Guide(const GameObject& canvas, GameObject* shown, TranslateType translateType, float time) {
     material = Owner()->GetComponent<Image>()->GetMaterial();
     target = shown;
-    isScaling = isMoving = false;
     if (!target) {
         constexpr float kFar = kBeyondAnyScreen;
         center = {};
         targetCorners = {Vec2{-kFar, -kFar}, {-kFar, kFar}, {kFar, kFar}, {kFar, -kFar}};
-        return ShowSize(1);
+        return;
     }
 
     const auto corners = target->WorldCorners();
     for (size_t i = 0; i < corners.size(); ++i) targetCorners[i] = WorldToScreenPoint(canvas, corners[i]);
     center = {targetCorners[0] + HalfSize(), center.z};
-    ShowSize(1);
     if (translateType == TranslateType::Direct) return material->SetVector("_Center", {center, 0});
     startCenter = Center();
     centerTimer = 0;
@@ -42,21 +40,14 @@ void GuideBase::Guide(const GameObject& canvas, GameObject* shown, TranslateType
     isMoving = true;
 }
 
-void GuideBase::Guide(const GameObject& canvas, GameObject* shown, float scale, float time,
-                      TranslateType translateType, float moveTime) {
-    Guide(canvas, shown, translateType, moveTime);
-    startScale_ = scale;
+void GuideBase::StartScaling(float time) {
     scaleTimer = 0;
     scaleTime = time;
     isScaling = true;
-    ShowSize(scale);
 }
 
 void GuideBase::OnUpdate() {
-    if (isScaling) {
-        isScaling = Advance(scaleTimer, scaleTime);
-        ShowSize(Lerp(startScale_, 1.0f, scaleTimer));
-    }
+    if (isScaling) isScaling = Advance(scaleTimer, scaleTime);
     if (isMoving) {
         isMoving = Advance(centerTimer, centerTime);
         material->SetVector("_Center", {isMoving ? Lerp(startCenter, center, centerTimer) : center, 0});
@@ -71,13 +62,51 @@ Vec2 GuideBase::WorldToScreenPoint(const GameObject& canvas, Vec3 world) {
     return canvas.InverseTransformPoint(world);
 }
 
-void CircleGuide::ShowSize(float scale) {
-    material->SetFloat("_Slider", Length({HalfSize(), 0}) * scale);
+void CircleGuide::Guide(const GameObject& canvas, GameObject* shown, TranslateType translateType,
+                        float time) {
+    GuideBase::Guide(canvas, shown, translateType, time);
+    r = Length({HalfSize(), 0});
+    material->SetFloat("_Slider", r);
 }
 
-void RectGuide::ShowSize(float scale) {
-    material->SetFloat("_SliderX", HalfSize().x * scale);
-    material->SetFloat("_SliderY", HalfSize().y * scale);
+void CircleGuide::Guide(const GameObject& canvas, GameObject* shown, float scale, float time,
+                        TranslateType translateType, float moveTime) {
+    Guide(canvas, shown, translateType, moveTime);
+    scaleR = r * scale;
+    material->SetFloat("_Slider", scaleR);
+    StartScaling(time);
+}
+
+void CircleGuide::OnUpdate() {
+    const bool wasScaling = isScaling;
+    GuideBase::OnUpdate();
+    if (wasScaling) material->SetFloat("_Slider", Scaled(scaleR, r));
+}
+
+void RectGuide::Guide(const GameObject& canvas, GameObject* shown, TranslateType translateType, float time) {
+    GuideBase::Guide(canvas, shown, translateType, time);
+    width = HalfSize().x;
+    height = HalfSize().y;
+    ShowHalfSize(width, height);
+}
+
+void RectGuide::Guide(const GameObject& canvas, GameObject* shown, float scale, float time,
+                      TranslateType translateType, float moveTime) {
+    Guide(canvas, shown, translateType, moveTime);
+    scaleWidth = width * scale;
+    scaleHeight = height * scale;
+    StartScaling(time);
+}
+
+void RectGuide::OnUpdate() {
+    const bool wasScaling = isScaling;
+    GuideBase::OnUpdate();
+    if (wasScaling) ShowHalfSize(Scaled(scaleWidth, width), Scaled(scaleHeight, height));
+}
+
+void RectGuide::ShowHalfSize(float halfWidth, float halfHeight) {
+    material->SetFloat("_SliderX", halfWidth);
+    material->SetFloat("_SliderY", halfHeight);
 }
 
 }  // namespace quorix

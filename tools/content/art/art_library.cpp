@@ -23,11 +23,7 @@ std::string Substitute(std::string_view text, const Variables& variables) {
 }
 
 void ArtLibrary::AddFolder(const Path& folder) {
-    for (const Path& file : ListFiles(folder, ".svg")) {
-        // These two are the portrait tool's, and have a set of names of their own.
-        const Path top = *file.lexically_relative(folder).begin();
-        if (top != "creatures" && top != "scenery") AddSource(file.string(), ReadFile(file));
-    }
+    for (const Path& file : ListFiles(folder, ".svg")) AddSource(file.string(), ReadFile(file));
 }
 
 void ArtLibrary::AddSource(std::string file_name, std::string text) {
