@@ -208,6 +208,25 @@ TEST_F(Purchase, ThePriceGoesBackWhenTheBoxHasFilledUpMeanwhile) {
     ExpectNothingBought(50);
 }
 
+TEST_F(Purchase, ACardGrantedOverOpenDetailsOpensItsOwn) {
+    OfferCard(7, 100)->MarkSold(me.AddCard(7)->ID);
+    me.AddCard(kCardKind);
+    EnterShop();
+    BuyWhileTheGoldSaveHangs(kCard);
+    game.Hold(Goods(3), 0.6f);
+    game.Press("CardDetailsPanel/LevelUp");
+
+    game.server.Mend();
+    game.RunUntilShown("OpenEggPanel");
+    game.Run(1);
+    game.Hold("OpenEggPanel/Face", 0.6f);
+    EXPECT_EQ(game.TextOf("CardDetailsPanel/Summary/Name"), Kind(kCardKind).name);
+    EXPECT_FALSE(game.IsShown("UpLevelPanel"));
+    game.Press("CardDetailsPanel/Back");
+    CloseReveal();
+    EXPECT_TRUE(game.CanPress("ShopPanel/Back"));
+}
+
 TEST_F(Purchase, QuittingRightAfterPayingStillGrants) {
     EnterShop();
     BuyWhileTheGoldSaveHangs(kCard);
