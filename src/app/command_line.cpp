@@ -7,6 +7,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/setting.h"
 
@@ -74,7 +75,9 @@ std::optional<int> ApplyCommandLine(int argc, const char* const* argv, std::ostr
     } catch (const CLI::Success& finished) {
         return parser.exit(finished, out, errors);
     } catch (const CLI::ConfigError& error) {
-        errors << fmt::format("{}: {}: {} (see --help)\n", program, config->as<std::string>(), error.what());
+        const std::string problem =
+            ReplaceAll(error.what(), "INI was not able to parse", "there is no setting");
+        errors << fmt::format("{}: {}: {} (see --help)\n", program, config->as<std::string>(), problem);
     } catch (const CLI::ParseError& error) {
         errors << fmt::format("{}: {} (see --help)\n", program, error.what());
     }

@@ -7,9 +7,11 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/setting.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/world.h"
 #include "engine/window/main_loop.h"
 #include "server/server.h"
@@ -34,8 +36,21 @@ struct RunningWorld {
     }
 };
 
+void CheckResources() {
+    if (!Resources::Exists("theme.xml")) {
+        throw std::runtime_error("the game's resources are missing from " + Resources::Root());
+    }
+}
+
+/// A panel is built only when it is first opened, and a broken one would leave the player stuck there.
+void CheckLayouts() {
+    const std::vector<std::string> errors = Layouts::CheckAll("Prefabs");
+    if (!errors.empty()) throw LayoutError(errors.front());
+}
+
 void Play() {
     QuitOnSignals();
+    CheckResources();
     if (seed.IsGiven()) Random::Seed(seed.Get());
     // A data folder that cannot keep the player's identity should fail now, not in the middle of signing in.
     Device::Get().UniqueIdentifier();
@@ -46,6 +61,9 @@ void Play() {
     OpenSpeakers();
     const RunningWorld world;
     World::LoadScene(firstScene.Get());
+    // The check takes a few frames' time, for which the first picture should not wait.
+    loop.RunFrame();
+    CheckLayouts();
     loop.Run();
 }
 

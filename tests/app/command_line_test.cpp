@@ -71,7 +71,8 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesIt) {
         {{"--dice=-1"}, "--dice"},
         {{"--dice", "99999999999999999999"}, "--dice"},
         {{"--config", "/no/such.conf"}, "/no/such.conf"},
-        {{"--config", Config("key.conf", "lames = 5")}, "lames"},
+        {{"--config", Config("key.conf", "lames = 5")}, "no setting lames"},
+        {{"--ca-file", "/no/such.pem"}, "/no/such.pem"},
         {{"--config", Config("value.conf", "lanes = many")}, "many"},
         {{"--config", Config("spaces.conf", "title = two words")}, "title"},
     };

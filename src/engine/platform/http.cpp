@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 #include "engine/platform/owned.h"
 #include "engine/platform/setting.h"
 #include "engine/platform/url.h"
@@ -22,8 +23,12 @@ constexpr int kFirstErrorStatus = 400;
 constexpr int kWaitMilliseconds = 50;
 constexpr std::size_t kMaxBodyBytes = 64 << 20;
 
+std::string CheckReadable(const std::string& path) {
+    return path.empty() || ReadFile(path) ? "" : "cannot read " + path;
+}
+
 Setting<std::string> caFileSetting{
-    "ca-file", "", "A PEM file of the authorities to trust for HTTPS (default: the system's)"};
+    "ca-file", "", "A PEM file of the authorities to trust for HTTPS (default: the system's)", CheckReadable};
 
 /// A proxy cannot reach this machine's own servers.
 std::string HostsWithoutProxy() {
