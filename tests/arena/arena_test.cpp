@@ -55,14 +55,14 @@ TEST_F(Arena, ShowsTheOpponentAndFindsAnotherOnRequest) {
     EXPECT_FALSE(game.IsShown("Matching"));
     EXPECT_EQ(OpponentName(), "阿狸");
     EXPECT_EQ(game.TextOf("Opponent/Score"), "1600");
-    EXPECT_TRUE(Shows("RankIcon", "UI/rank_1"));
+    EXPECT_TRUE(Shows("ArenaPanel/RankIcon", "UI/rank_1"));
     EXPECT_THAT(KindsOn("Rival"), ElementsAre(3, 0, 5, 0, 0, 8));
 
     Enter("second", PlayerWith("未改名", {9}));
     game.server.Store("second", save_key::kDefaultNickName, "0");
     game.Press("Change");
     EXPECT_EQ(OpponentName(), "");
-    EXPECT_TRUE(Shows("RankIcon", "UI/rank_none"));
+    EXPECT_TRUE(Shows("ArenaPanel/RankIcon", "UI/rank_none"));
     EXPECT_EQ(KindsOn("Rival"), kNoCards);
     AwaitOpponent();
     EXPECT_EQ(OpponentName(), "游 客");

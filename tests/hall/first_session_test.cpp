@@ -21,6 +21,7 @@ TEST_F(FirstSession, GoesFromTheGiftToTheSecondStageAndIsAllThereAfterARestart) 
     EXPECT_THAT(game.FindAll("OpenEggMonster/IconNew"), SizeIs(revealed));
     EXPECT_THAT(game.FindAll("OpenEggMonster"), SizeIs(10));
     game.Press("OpenEggPanel/Close");
+    game.ReadGuide();
     EXPECT_EQ(game.TextOf("MainScenePanel/Box"), "10/50");
 
     game.Press("MenuPanel/Party");

@@ -13,9 +13,6 @@ namespace {
 constexpr float kToolTipFadeSeconds = 0.25f;
 constexpr float kLetterSeconds = 0.5f;
 constexpr float kSpinnerDegreesPerFrame = 3;
-constexpr float kPulseScale = 1.1f;
-constexpr float kPulseSeconds = 0.6f;
-constexpr const char* kWaitingForNetwork = "正在等待网络响应";
 
 }  // namespace
 
@@ -74,20 +71,9 @@ void GoldShowPanel::UpdateGoldShow(int gold) {
     ShowGold(numGrid, gold);
 }
 
-void GetNetDateTimeTipPanel::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, kuang, networkTipInfo, s, offsetS);
-}
-
 void GetNetDateTimeTipPanel::OnShow() {
-    kuang->SetLocalScale(1);
-    Tweens::Scale(kuang, kPulseScale, kPulseSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
-    networkTipInfo->SetText(std::string(kWaitingForNetwork) + '.');
-    InvokeRepeating(0, kDotSeconds, [this] { networkTipInfo->SetText(kWaitingForNetwork + NextDots()); });
-}
-
-void GetNetDateTimeTipPanel::OnHide() {
-    CancelInvoke();
-    Tweens::Kill(kuang);
+    StartPulse(Vec3{1});
+    StartDots();
 }
 
 }  // namespace quorix

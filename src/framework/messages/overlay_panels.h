@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "framework/widgets/waiting_dots.h"
+#include "framework/widgets/waiting_notice.h"
 
 namespace quorix {
 
@@ -51,14 +51,11 @@ public:
     Handle<GameObject> numGrid;
 };
 
-class GetNetDateTimeTipPanel : public Component, public WaitingDots {
+class GetNetDateTimeTipPanel : public WaitingNotice {
 public:
-    void Bind(Fields& fields) override;
-    void OnShow() override;
-    void OnHide() override;
+    GetNetDateTimeTipPanel() : WaitingNotice("正在等待网络响应") {}
 
-    Handle<GameObject> kuang;
-    Handle<Text> networkTipInfo;
+    void OnShow() override;
 };
 
 }  // namespace quorix

@@ -40,6 +40,8 @@ struct Account {
     std::vector<OfferPtr> shop;
     int gold = ConstData::goldInit;
     bool giftShown = true;
+    /// A preference of the device and no record: `GameDriver::SignIn` sets it.
+    bool guideDone = true;
 };
 
 }  // namespace quorix

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "framework/my_tool.h"
 #include "framework/settings.h"
+#include "framework/tools/bool_prefs.h"
 #include "net/client/deadline.h"
 #include "net/client/save_queue.h"
 #include "net/load_local_server_data.h"
@@ -22,6 +23,8 @@ constexpr double kPatience = 120;
 constexpr double kLookInterval = 0.001;
 constexpr float kReadRetrySeconds = 0.001f;
 constexpr float kFastForwardFrame = 0.25f;
+constexpr char kGuideKey[] = "HallGuide";
+constexpr float kGuideFadeSeconds = 0.3f;
 
 /// The real HTTP client, but a transfer is over as soon as it starts: the manual clock would outrun it.
 class PromptHttp : public Http {
@@ -93,7 +96,26 @@ void GameDriver::SignIn() {
 
 void GameDriver::SignIn(const Account& account) {
     account.WriteTo(server, device.identifier);
+    BoolPrefs::SetBool(kGuideKey, !account.guideDone);
     SignIn();
+}
+
+void GameDriver::ReadGuide() {
+    RunUntilShown("HallGuide/Page");
+    while (IsShown("HallGuide/Content")) {
+        Run(kGuideFadeSeconds);
+        Press("HallGuide/Page");
+        Run(kGuideFadeSeconds);
+    }
+}
+
+void GameDriver::StartAsNewPlayer() {
+    SignIn();
+    Run(1);
+    Press("BigGiftBagPanel/Get");
+    while (IsShown("NewCardFeaturePanel")) Press("NewCardFeaturePanel/Next");
+    Press("OpenEggPanel/Close");
+    ReadGuide();
 }
 
 void GameDriver::Quit() {

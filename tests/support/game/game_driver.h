@@ -48,6 +48,10 @@ public:
     /// that the server does not know becomes a new player.
     void SignIn();
     void SignIn(const Account& account);
+    /// Taps through the novice guide, which a new player meets after the starter gift.
+    void ReadGuide();
+    /// Signs in an unknown device, and goes through the gift, its cards and the guide.
+    void StartAsNewPlayer();
     /// As closing the window does. The server and the data folder stay.
     void Quit();
     /// Quits and signs in afresh.
