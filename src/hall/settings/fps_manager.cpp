@@ -37,7 +37,8 @@ void FpsManager::ShowStoredValue() {
 void FpsManager::Confirm() {
     const std::optional<int> index = SelectedIndex();
     if (!index) return;
-    const FpsType type = *index < std::ssize(kGrades) ? kGrades[*index].type : SaveData::Profile().UserFpsType;
+    const FpsType type =
+        *index < std::ssize(kGrades) ? kGrades[*index].type : SaveData::Profile().UserFpsType;
     Log::Info("Setting Fps :{}", EnumUtils::GetName(type));
     RefreshFpsTxt(type);
 }

@@ -29,9 +29,8 @@ void SettingPanel::OnStart() {
     for (Button* button : {backBtn, resetBtn}) button->onClick.Add(this, MyTool::PlayClick);
     backBtn->onClick.Add(this, &SettingPanel::BackEvents);
     resetBtn->onClick.Add(this, &SettingPanel::ResetBtnEvent);
-    kuangBtn->onClick.Add(this, [this] {
-        Owner()->GetComponentInChildren<FpsManager>()->SettingArrowToggleState(true);
-    });
+    kuangBtn->onClick.Add(
+        this, [this] { Owner()->GetComponentInChildren<FpsManager>()->SettingArrowToggleState(true); });
 }
 
 void SettingPanel::ResetBtnEvent() {
