@@ -122,6 +122,20 @@ TEST_F(Buffs, AThiefTakesAGainAndACleanseOnlyHarms) {
     EXPECT_EQ(Enemy().combatNum.Attack.Value, 100);
 }
 
+TEST_F(Buffs, AUnitStunnedWithAFullGaugeWaitsAndThenActsOnce) {
+    Start({Fighter{.skills = {Strike(100)}}}, {Fighter{}});
+    Give(Player(), Define(Effect(Only(ModiferType::BanSpeed), 5)));
+    // As when a gauge is pushed over the line and frozen within one turn.
+    Player().LockAction = false;
+    Player().SetCurActionValue(MonsterCard::kFullGauge + 1);
+    Player().LockAction = true;
+
+    Run(4);
+    EXPECT_EQ(Enemy().CurBlood(), 1000);
+    Run(10);
+    EXPECT_EQ(Enemy().CurBlood(), 900);
+}
+
 TEST_F(Buffs, ARevivedUnitHasOneHpAndOneTimerPerPassive) {
     const std::string ticks = Define(Counter());
     SkillBaseInfo timer = Passive(PassiveEventType::OnTime, SelectTarget::opFirst, ticks);

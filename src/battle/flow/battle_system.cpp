@@ -84,7 +84,8 @@ void BattleSystem::GameLoop() {
         if (unit->isDie) continue;
         unit->SetCurActionValue(unit->CurActionValue() + unit->ActionRate() * Time::Delta());
         PlaceMarker(marker, *unit, unit->CurActionValue());
-        if (unit->CurActionValue() > MonsterCard::kFullGauge) return BeginTurn(*unit);
+        // A frozen gauge is not emptied by a turn, and no buff runs out during one: it would never let go.
+        if (unit->CurActionValue() > MonsterCard::kFullGauge && !unit->LockAction) return BeginTurn(*unit);
     }
 }
 

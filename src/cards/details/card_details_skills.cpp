@@ -3,7 +3,7 @@
 #include "cards/details/my_card_details_panel.h"
 #include "cards/details/skill_icons.h"
 #include "data/design/static_data_root.h"
-#include "data/player/save_data.h"
+#include "data/rules/level_progress.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/button.h"
@@ -23,23 +23,6 @@ void SetTextAt(const GameObject& parent, std::string_view path, std::string text
 
 const SkillBaseInfo* FindSkill(int id) {
     return StaticDataRoot::Instance().GetSkillBaseData().GetInfoById(id);
-}
-
-/// Raises the skill as far as its proficiency goes, and gives how far it then is towards the next level.
-float SpendProficiency(UserMonsterInfo& card, int position) {
-    const SkillBaseInfo* skill = FindSkill(card.SkillId(position));
-    if (!skill) return 0;
-    int& level = card.SkillLevel(position);
-    int& proficiency = card.SkillProficiency(position);
-    for (; level < skill->MaxLevel(); ++level) {
-        const auto* step = StaticDataRoot::Instance().GetSkillLvUpBaseData().GetInfoById(level + 1);
-        if (!step) return 0;
-        if (proficiency < step->Exp) return static_cast<float>(proficiency) / static_cast<float>(step->Exp);
-        proficiency -= step->Exp;
-        SaveData::Cards().MarkChanged();
-    }
-    level = skill->MaxLevel();
-    return 1;
 }
 
 }  // namespace

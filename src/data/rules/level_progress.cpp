@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/design/static_data_root.h"
+#include "data/player/save_data.h"
 #include "data/player/saturate.h"
 #include "framework/const_data.h"
 
@@ -33,6 +34,22 @@ LevelProgress ProgressWith(const UserMonsterInfo& card, int addedExp, int lastLe
 
 LevelProgress ProgressWith(const UserMonsterInfo& card, int addedExp) {
     return ProgressWith(card, addedExp, ConstData::monsterCardMaxLevel);
+}
+
+float SpendProficiency(UserMonsterInfo& card, int position) {
+    const SkillBaseInfo* skill = StaticDataRoot::Instance().GetSkillBaseData().GetInfoById(card.SkillId(position));
+    if (!skill) return 0;
+    int& level = card.SkillLevel(position);
+    int& proficiency = card.SkillProficiency(position);
+    for (; level < skill->MaxLevel(); ++level) {
+        const auto* step = StaticDataRoot::Instance().GetSkillLvUpBaseData().GetInfoById(level + 1);
+        if (!step) return 0;
+        if (proficiency < step->Exp) return static_cast<float>(proficiency) / static_cast<float>(step->Exp);
+        proficiency -= step->Exp;
+        SaveData::Cards().MarkChanged();
+    }
+    level = skill->MaxLevel();
+    return 1;
 }
 
 }  // namespace quorix

@@ -21,4 +21,7 @@ LevelProgress ProgressWith(const UserMonsterInfo& card, int addedExp, int lastLe
 /// Up to the last level there is.
 LevelProgress ProgressWith(const UserMonsterInfo& card, int addedExp);
 
+/// Raises the skill as far as its proficiency goes, and gives how far it then is towards the next level.
+float SpendProficiency(UserMonsterInfo& card, int position);
+
 }  // namespace quorix

@@ -14,17 +14,20 @@
 namespace quorix::content {
 namespace {
 
-constexpr char kUsage[] = R"(usage: portraits_tool CONTENT ASSETS
-           writes the portraits, head markers and stage pictures
+constexpr char kUsage[] = R"(usage: portraits_tool CONTENT (--monsters | --stages) ASSETS
+           writes the portraits and head markers, or the stage pictures
        portraits_tool CONTENT --sheet FILE.png CELL_SIZE [heads | stages | PLAN | RARITY | KEY]...
            writes a contact sheet: of all portraits, unless words choose something else)";
 
-void WriteSprites(const Studio& studio, const Path& assets) {
+void WriteMonsters(const Studio& studio, const Path& assets) {
     ParallelFor(studio.Portraits().size(), [&](std::size_t i) {
         const Portrait& portrait = studio.Portraits()[i];
         WriteSprite(assets / "Monster" / portrait.GetLook().key, portrait.Figure(kSpriteScale));
         WriteSprite(assets / "Heads" / portrait.GetLook().key, portrait.HeadMarker(kSpriteScale));
     });
+}
+
+void WriteStages(const Studio& studio, const Path& assets) {
     studio.DrawStages(kSpriteScale, [&](const Stage& stage, Picture picture) {
         WriteSprite(assets / "Monster" / fmt::format("stage_{}", stage.id), std::move(picture));
     });
@@ -56,7 +59,10 @@ std::vector<Picture> SheetPictures(const Studio& studio, std::vector<std::string
 void Run(const std::vector<std::string>& arguments) {
     constexpr std::size_t kFirstWord = 4;
     constexpr int kSheetWidth = 1600;
-    if (arguments.size() == 2) return WriteSprites(Studio(arguments[0]), arguments[1]);
+    if (arguments.size() == 3) {
+        if (arguments[1] == "--monsters") return WriteMonsters(Studio(arguments[0]), arguments[2]);
+        if (arguments[1] == "--stages") return WriteStages(Studio(arguments[0]), arguments[2]);
+    }
     if (arguments.size() < kFirstWord || arguments[1] != "--sheet") throw std::runtime_error(kUsage);
 
     const int cell_size = std::clamp(static_cast<int>(ToNumber(arguments[3])), 1, kSheetWidth);
