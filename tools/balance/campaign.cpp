@@ -63,10 +63,12 @@ void JudgeBattles(const Careers& careers, Report& report) {
         }
     }
     report.Judge("median first win of a stage, at x2", Median(seconds), Unit::Seconds, AtMost(2 * kMinute));
-    report.Judge("turns of those battles whose skill fails", failedTurns.Share(), Unit::Percent, AtMost(0.15));
+    report.Judge("turns of those battles whose skill fails", failedTurns.Share(), Unit::Percent,
+                 AtMost(0.15));
     report.Note("turns of those battles that announce mana", chargingTurns.Share(), Unit::Percent);
-    report.Judge("longest of all their battles, at x1", std::ranges::max(Collect(careers, &Career::longestBattle)),
-                 Unit::Minutes, AtMost(10 * kMinute));
+    report.Judge("longest of all their battles, at x1",
+                 std::ranges::max(Collect(careers, &Career::longestBattle)), Unit::Minutes,
+                 AtMost(10 * kMinute));
 }
 
 void ListStages(const Careers& careers, Report& report) {
@@ -76,14 +78,15 @@ void ListStages(const Careers& careers, Report& report) {
         std::erase_if(winners, [number](const Career& career) { return !career.At(number).win.won; });
         if (winners.size() * 2 < careers.size()) return;
         const auto mean = [&](const auto& figure) {
-            return Mean(Collect(winners, [&](const Career& career) { return std::invoke(figure, career.At(number)); }));
+            return Mean(Collect(
+                winners, [&](const Career& career) { return std::invoke(figure, career.At(number)); }));
         };
         using Stage = Career::Stage;
-        report.Detail(fmt::format("{:5} {:6.2f} h {:9.2f} h {:7.1f} {:7.1f} {:12.0f} s {:12.0f} %", number,
-                                  mean(&Stage::wonAt) / kHour, MeanTimeSpentOn(winners, number) / kHour,
-                                  mean(&Stage::tries), mean(&Stage::teamLevel),
-                                  mean([](const Stage& stage) { return stage.win.seconds; }),
-                                  mean([](const Stage& stage) { return stage.win.failedTurns.Share() * 100; })));
+        report.Detail(fmt::format(
+            "{:5} {:6.2f} h {:9.2f} h {:7.1f} {:7.1f} {:12.0f} s {:12.0f} %", number,
+            mean(&Stage::wonAt) / kHour, MeanTimeSpentOn(winners, number) / kHour, mean(&Stage::tries),
+            mean(&Stage::teamLevel), mean([](const Stage& stage) { return stage.win.seconds; }),
+            mean([](const Stage& stage) { return stage.win.failedTurns.Share() * 100; })));
     }
 }
 
@@ -99,7 +102,8 @@ void CheckFirstHours(const ProcessPool& pool, Sample sample, Report& report) {
     };
     judge("first level-up", Collect(careers, &Career::firstLevelUp), 15 * kMinute);
     judge("first fusion", Collect(careers, &Career::firstFusion), kFirstHours);
-    judge(fmt::format("stage {} won", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage), 90 * kMinute);
+    judge(fmt::format("stage {} won", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage),
+          90 * kMinute);
     JudgeBattles(careers, report);
     ListStages(careers, report);
 }
@@ -109,7 +113,8 @@ void CheckCampaign(const ProcessPool& pool, Sample sample, Report& report) {
     const Careers careers = pool.Run("campaigns", count, [](int) { return PlayCareer(kPatience); });
     const std::vector<double> lengths = TimesOfWinning(careers, kLastStage);
     report.Heading(fmt::format("The whole campaign of {} simulated players", count));
-    report.Judge("the fastest wins the last stage after", std::ranges::min(lengths), Unit::Hours, kCampaignLength);
+    report.Judge("the fastest wins the last stage after", std::ranges::min(lengths), Unit::Hours,
+                 kCampaignLength);
     report.Note("the median player", Median(lengths), Unit::Hours);
     report.Judge("the slowest", std::ranges::max(lengths), Unit::Hours, kCampaignLength);
 
@@ -119,12 +124,12 @@ void CheckCampaign(const ProcessPool& pool, Sample sample, Report& report) {
     }
     report.Judge(fmt::format("share of all their time that the hardest stage takes ({})", hardest),
                  MeanTimeSpentOn(careers, hardest) / Mean(lengths), Unit::Percent, AtMost(0.1));
-    report.Note("share of the median player's own hardest stage", Median(Collect(careers, ShareOfHardestStage)),
-                Unit::Percent);
+    report.Note("share of the median player's own hardest stage",
+                Median(Collect(careers, ShareOfHardestStage)), Unit::Percent);
     JudgeBattles(careers, report);
 
-    const Careers farmers =
-        pool.Run("farming campaigns", kFarmers, [](int) { return PlayCareer(kPatience, Replays::FirstStage); });
+    const Careers farmers = pool.Run("farming campaigns", kFarmers,
+                                     [](int) { return PlayCareer(kPatience, Replays::FirstStage); });
     report.Note("a player who replays nothing but stage 1 is through after",
                 Median(TimesOfWinning(farmers, kLastStage)), Unit::Hours);
     ListStages(careers, report);

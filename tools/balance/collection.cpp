@@ -99,8 +99,8 @@ Cards BestCards(Worth worth) {
 
     const double goodEnough = worth(*ranked[UserInfo::kTeamSize - 1]) * kRoleAllowance;
     for (const KindTest hasRole : {IsHealer, IsTank}) {
-        const auto best =
-            std::ranges::find_if(ranked, [hasRole](const CardPtr& card) { return hasRole(*card->BaseInfo()); });
+        const auto best = std::ranges::find_if(
+            ranked, [hasRole](const CardPtr& card) { return hasRole(*card->BaseInfo()); });
         if (best != ranked.end() && worth(**best) >= goodEnough) std::rotate(ranked.begin(), best, best + 1);
     }
     ranked.resize(UserInfo::kTeamSize);
@@ -137,7 +137,8 @@ int MakeRoom() {
 
 int OpenEggs(bool unripeToo) {
     std::vector<EggPtr> eggs = SaveData::Eggs().GetInfos().InfosList;
-    if (!unripeToo) std::erase_if(eggs, [](const EggPtr& egg) { return egg->GetCount() < egg->GetEggMaxCount(); });
+    if (!unripeToo)
+        std::erase_if(eggs, [](const EggPtr& egg) { return egg->GetCount() < egg->GetEggMaxCount(); });
     GameData::AddOpenEggInfo(eggs);
     DismissNewCards();
     return static_cast<int>(eggs.size());
@@ -167,7 +168,8 @@ int FeedCopies() {
     for (const CardPtr& card : Owned()) byKind[card->MID].push_back(card);
     int feedings = 0;
     for (const auto& [kind, cards] : byKind) {
-        if (Feed(std::ranges::max(cards, {}, [](const CardPtr& card) { return FodderValue(*card); }))) ++feedings;
+        if (Feed(std::ranges::max(cards, {}, [](const CardPtr& card) { return FodderValue(*card); })))
+            ++feedings;
     }
     return feedings;
 }

@@ -31,7 +31,8 @@ Cards NearestToFusion(const Cards& keep);
 int MakeRoom();
 /// The ripe ones; with `unripeToo` all, which takes a video.
 int OpenEggs(bool unripeToo);
-/// Looks through new offers for copies of the team's cards, anything rarer than its commonest, and anything cheap.
+/// Looks through new offers for copies of the team's cards, anything rarer than its commonest, and anything
+/// cheap.
 int GoShopping(const Cards& team);
 /// Feeds each kind's most experienced card with its copies, as far as gold and the level cap allow.
 int FeedCopies();

@@ -24,7 +24,7 @@ const std::vector<Group> kGroups{{"opening", CheckOpening, true},
                                  {"first-hours", CheckFirstHours, true},
                                  {"variety", CheckVariety, true},
                                  {"stages", MeasureStages, false},
-{"campaign", CheckCampaign, false}};
+                                 {"campaign", CheckCampaign, false}};
 
 struct Options {
     bool quick = false;
@@ -46,7 +46,8 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "The same seed gives the same report")->capture_default_str();
     parser.add_option("--jobs", options.jobs, "How many cores to use; all by default")
         ->check(CLI::Range(1, kMostJobs));
-    parser.add_option("--only", options.only, "Just these groups of targets")->check(CLI::IsMember(groupNames));
+    parser.add_option("--only", options.only, "Just these groups of targets")
+        ->check(CLI::IsMember(groupNames));
     parser.add_flag("--details", options.details, "Also list every kind and every stage");
 }
 
@@ -66,7 +67,8 @@ ExitCode Run(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace quorix::balance;
-    CLI::App parser("Plays Quorix headless and holds its content against the pacing targets.", "quorix-balance");
+    CLI::App parser("Plays Quorix headless and holds its content against the pacing targets.",
+                    "quorix-balance");
     Options options;
     try {
         AddOptions(parser, options);

@@ -80,7 +80,8 @@ Opening PlayOpening(int player) {
 }  // namespace
 
 void CheckOpening(const ProcessPool& pool, Sample sample, Report& report) {
-    const auto openings = pool.Run("opening", sample == Sample::Full ? kFullPlayers : kQuickPlayers, PlayOpening);
+    const auto openings =
+        pool.Run("opening", sample == Sample::Full ? kFullPlayers : kQuickPlayers, PlayOpening);
     Tally firstWins, cleared, arenaWins;
     std::array<Tally, kOpeningStages> stageWins;
     double latestAction = 0;
@@ -103,7 +104,8 @@ void CheckOpening(const ProcessPool& pool, Sample sample, Report& report) {
                  cleared.Share(), Unit::Percent, AtLeast(0.98));
     for (int i = 0; i < kOpeningStages; ++i)
         report.Detail(fmt::format("stage {}: {:.1f} % of tries won", i + 1, stageWins[i].Share() * 100));
-    report.Judge("win against the arena rivals they are offered", arenaWins.Share(), Unit::Percent, AtLeast(0.4));
+    report.Judge("win against the arena rivals they are offered", arenaWins.Share(), Unit::Percent,
+                 AtLeast(0.4));
 }
 
 }  // namespace quorix::balance

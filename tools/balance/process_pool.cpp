@@ -24,7 +24,8 @@ namespace {
 class SharedMemory {
 public:
     explicit SharedMemory(size_t size)
-        : size_(size), start_(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        : size_(size),
+          start_(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
         if (start_ == MAP_FAILED) FailWithErrno("cannot share memory");
     }
     SharedMemory(const SharedMemory&) = delete;
@@ -115,7 +116,8 @@ uint64_t ProcessPool::SeedOf(const std::string& title, int index) const {
     constexpr uint64_t kOffset = 0xcbf29ce484222325;
     constexpr uint64_t kPrime = 0x100000001b3;
     uint64_t hash = kOffset;
-    for (const unsigned char byte : fmt::format("{} {} {}", seed_, title, index)) hash = (hash ^ byte) * kPrime;
+    for (const unsigned char byte : fmt::format("{} {} {}", seed_, title, index))
+        hash = (hash ^ byte) * kPrime;
     return hash;
 }
 

@@ -39,7 +39,8 @@ void Report::Judge(const std::string& what, double figure, Unit unit, Target tar
     const bool holds = figure >= target.least && figure <= target.most;
     ++judged_;
     if (!holds) ++missed_;
-    text_ += fmt::format("{}   {}\n", Line(holds ? "ok" : "MISS", what, Show(figure, unit)), Show(target, unit));
+    text_ +=
+        fmt::format("{}   {}\n", Line(holds ? "ok" : "MISS", what, Show(figure, unit)), Show(target, unit));
 }
 
 void Report::Note(const std::string& what, double figure, Unit unit) {

@@ -43,8 +43,8 @@ double EvenLevel(int stage, int battles) {
 
 void MeasureStages(const ProcessPool& pool, Sample sample, Report& report) {
     const int battles = sample == Sample::Full ? kFullBattles : kQuickBattles;
-    const auto levels =
-        pool.Run("stages", ConstData::MaxLevel, [battles](int index) { return EvenLevel(index + 1, battles); });
+    const auto levels = pool.Run("stages", ConstData::MaxLevel,
+                                 [battles](int index) { return EvenLevel(index + 1, battles); });
     report.Heading("The level at which a random SR team wins half its battles, stage by stage");
     for (size_t first = 0; first < levels.size(); first += kStagesPerLine) {
         std::string line = fmt::format("        from {:2}:", first + 1);

@@ -129,7 +129,8 @@ Match HealersAgainstHealers(int level) {
     const Kinds ofOneRarity = KindsOfAnyOneRarity();
     const auto drawTeam = [&] {
         Kinds pool = ofOneRarity;
-        const Kinds kinds = DrawKinds(pool, kTeamSize, [](auto& kind) { return IsHealer(kind) || IsTank(kind); });
+        const Kinds kinds =
+            DrawKinds(pool, kTeamSize, [](auto& kind) { return IsHealer(kind) || IsTank(kind); });
         return LineUp(MakeCards(kinds, level), kOrders[Random::Range(0, static_cast<int>(kOrders.size()))]);
     };
     const TeamCards team = drawTeam();
@@ -144,7 +145,8 @@ void CheckVariety(const ProcessPool& pool, Sample sample, Report& report) {
     CheckRaritySteps(pool, factor, report);
 
     double longest = 0;
-    for (const char* rarity : kRarities) longest = std::max(longest, CheckKinds(pool, factor, rarity, report));
+    for (const char* rarity : kRarities)
+        longest = std::max(longest, CheckKinds(pool, factor, rarity, report));
 
     const auto ordered = PlayMatches(pool, "skill orders", kOrderMatches * factor, OrderedAgainstFirstSkills);
     report.Judge("a tank, a healer and ordered skills beat first skills", WinRate(ordered), Unit::Percent,

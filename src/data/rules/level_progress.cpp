@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "data/design/static_data_root.h"
-#include "data/player/save_data.h"
 #include "data/player/saturate.h"
+#include "data/player/save_data.h"
 #include "framework/const_data.h"
 
 namespace quorix {
@@ -37,7 +37,8 @@ LevelProgress ProgressWith(const UserMonsterInfo& card, int addedExp) {
 }
 
 float SpendProficiency(UserMonsterInfo& card, int position) {
-    const SkillBaseInfo* skill = StaticDataRoot::Instance().GetSkillBaseData().GetInfoById(card.SkillId(position));
+    const SkillBaseInfo* skill =
+        StaticDataRoot::Instance().GetSkillBaseData().GetInfoById(card.SkillId(position));
     if (!skill) return 0;
     int& level = card.SkillLevel(position);
     int& proficiency = card.SkillProficiency(position);
