@@ -91,6 +91,48 @@ TEST_F(BattleScreen, ABuffIconCountsDownAndDescribesItsBuffWhileHeld) {
     PointerUp();
 }
 
+TEST_F(BattleScreen, ABuffIconFollowsLayersThatWearOff) {
+    Start({Fighter{}}, {Fighter{}});
+    BuffInfo fading = Counter();
+    fading.TimeSource.Num = 2;
+    fading.BuffShutDownType = BuffShutDownType::Layer;
+    const std::string id = Define(fading);
+    for (int layer = 0; layer < 3; ++layer) Give(Enemy(), id);
+    for (const char* count : {"3", "2", ""}) {
+        EXPECT_EQ(TextOf("EnemySlots/BuffIcon/Text"), count);
+        Run(2.1f);
+    }
+    EXPECT_FALSE(IsShown("BuffIcon"));
+}
+
+TEST_F(BattleScreen, EachEffectWritesItsOwnLineIntoTheLog) {
+    Start({Fighter{}}, {Fighter{}});
+    Press("LogBtn");
+    ModifierInfo fewerPoints = Raise(AttributeValueType::Defence, -5);
+    fewerPoints.AttributeValue.IsFixed = false;
+    BuffInfo bleeding = Effect(HurtByAttack(35));
+    bleeding.stateType = MonsterStateType::Bleed;
+    ModifierInfo charge = Only(ModiferType::Charge);
+    charge.charge.NumSource = NumSourceType::SetValue;
+    charge.charge.FixedNum = 20;
+
+    const std::string name = "<i><color=#CD5C5C>木人</color></i> ";
+    const std::pair<BuffInfo, std::string> cases[] = {
+        {Effect(Raise(AttributeValueType::Attack, 10)), name + "攻击力提升10% 攻击力"},
+        {Effect(fewerPoints), name + "防御 降低了-5点 防御"},
+        {bleeding, name + "流血受到35点伤害"},
+        {Effect(ShieldOfHp(10)), name + "得到护盾保护"},
+        {Effect(Only(ModiferType::ReBirth)), name + "复活了"},
+        {Effect(charge), "敌人获得 充能 +20"},
+    };
+    for (const auto& [buff, line] : cases) {
+        Give(Enemy(), Define(buff));
+        Run(0.3f);
+        EXPECT_EQ(TextOf(FindAll("LogLine").back()), line);
+    }
+    EXPECT_EQ(Battle().Enemy->Mp(), 10);
+}
+
 TEST_F(BattleScreen, TheLogRevealsLinesOneByOneAndKeepsTheLastHundred) {
     Start({Fighter{}}, {Fighter{}});
     EXPECT_FALSE(IsShown("Drawer"));

@@ -71,6 +71,8 @@ void MonsterBuffManager::CreateBuffCool(const BuffPtr& buff) {
     auto* icon = PoolMgr::Instance().GetGameObject(ItemPrefab, {}, Layout)->GetComponent<BuffCool>();
     icon->SetInfo(buff);
     buffCoolDic[buff.get()] = icon;
+    // Layers also wear off with time, and then no deployment refreshes the count.
+    buff->OnSubLayer.Add(icon, &BuffCool::UpdateLayer);
 }
 
 void MonsterBuffManager::RemoveBuffCool(const Buff& buff) {
