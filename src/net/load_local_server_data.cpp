@@ -3,8 +3,11 @@
 #include "data/rules/game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/json/json.h"
+#include "engine/platform/application.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
+#include "framework/messages/message_factory.h"
 #include "framework/my_tool.h"
 #include "net/client/greeter_client.h"
 
@@ -12,6 +15,17 @@ namespace quorix {
 namespace {
 
 constexpr int kStartUpFrameRate = 45;
+
+/// The overlay goes first, because it lies in front of every dialog.
+void GiveUp(SignInFailure failure) {
+    MyTool::CloseUIPanel(UIPanelName::loadingPanel);
+    if (failure == SignInFailure::Server) {
+        GreeterClient::tipQitIs = true;
+    } else {
+        MessageFactory::CreateDilaog("存档无法读取，游戏无法继续。\n存档已原样保留。", "存档异常",
+                                     DialogResult::Confirm, Application::Quit);
+    }
+}
 
 }  // namespace
 
@@ -33,10 +47,7 @@ void LoadLocalServerData::OnStart() {
 
 void LoadLocalServerData::OnUpdate() {
     OpenChannelWhenPossible();
-    if (const auto texts = dataIsOver.Take().value_or(std::nullopt)) {
-        ParsingLoadData(*texts);
-        EnterGame();
-    }
+    if (const auto outcome = dataIsOver.Take()) FinishSignIn(*outcome);
 }
 
 void LoadLocalServerData::OpenChannelWhenPossible() {
@@ -60,7 +71,17 @@ void LoadLocalServerData::ConfirmRequestService() {
     });
 }
 
-// A record that cannot be read throws, which leaves the overlay up and the stored texts as they are.
+void LoadLocalServerData::FinishSignIn(const SignInOutcome& outcome) {
+    if (const auto* failure = std::get_if<SignInFailure>(&outcome)) return GiveUp(*failure);
+    try {
+        ParsingLoadData(std::get<PlayerTexts>(outcome));
+    } catch (const json::Error& error) {
+        Log::Error("The sign-in has stopped at a record that cannot be read: {}", error.what());
+        return GiveUp(SignInFailure::UnreadableRecord);
+    }
+    EnterGame();
+}
+
 void LoadLocalServerData::ParsingLoadData(const PlayerTexts& texts) {
     GameData::firstIntoArean = texts.isNew;
 

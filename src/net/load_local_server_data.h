@@ -2,7 +2,6 @@
 /// the end of the run lets the saves finish.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -32,8 +31,9 @@ public:
     static void SetServerInitResult(bool ready) { serverInitIsSuccess = ready; }
 
     static void RequestService(const std::string& addressIP, const std::string& port);
-    /// Starts the sign-in, which ends by closing the loading overlay and opening the start screen.
-    /// Does nothing before the server is ready, during a sign-in and after one.
+    /// Starts the sign-in, which ends by closing the loading overlay and opening the start screen, or
+    /// a dialog that says why the game must quit. Does nothing before the server is ready, during a sign-in
+    /// and after one.
     void ConfirmRequestService();
 
     void Bind(Fields& fields) override;
@@ -46,12 +46,12 @@ public:
 
 private:
     void OpenChannelWhenPossible();
+    void FinishSignIn(const SignInOutcome& outcome);
     static void ParsingLoadData(const PlayerTexts& texts);
     void EnterGame();
 
     bool startInitServer = false;
-    /// Delivers no texts when the sign-in has stopped.
-    WorkerResult<std::optional<PlayerTexts>> dataIsOver;
+    WorkerResult<SignInOutcome> dataIsOver;
 };
 
 }  // namespace quorix

@@ -1,6 +1,7 @@
 #include "net/sign_in.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "data/player/user_egg_info.h"
@@ -34,22 +35,32 @@ bool Lists(const DataKeys& keys, const std::string& key) {
 SignIn::SignIn(std::string deviceId, float retrySeconds)
     : deviceId_(std::move(deviceId)), retrySeconds_(retrySeconds) {}
 
-std::optional<PlayerTexts> SignIn::Run() {
-    const auto [code, mark] = KeyReply::Fetch(deviceId_, save_key::kIsNew);
-    bool ready = false;
-    if (code == kReplyFailure || (code == kReplySuccess && mark == kNotStampedYet)) {
-        ready = SaveInitData();
-        if (ready) Log::Info("服务器初始化创建成功 新用户登录初始化");
-    } else if (code != kReplySuccess) {
-        Log::Info("服务器异常...");
-    } else if (mark == kStamped) {
-        ready = LoadExistingPlayer();
-        if (ready) Log::Info("服务器初始化创建成功 用户登录初始化");
+SignInOutcome SignIn::Run() {
+    try {
+        if (CreateOrLoad()) return std::move(texts_);
+    } catch (const std::runtime_error& error) {
+        Log::Error("The sign-in has stopped at a record that cannot be read: {}", error.what());
+        return SignInFailure::UnreadableRecord;
     }
-    if (ready) return std::move(texts_);
-    if (!Worker::IsAborted())
-        Log::Error("The sign-in has stopped: the server did not give the player's records");
-    return std::nullopt;
+    if (!Worker::IsAborted()) Log::Error("The sign-in has stopped: the server failed");
+    return SignInFailure::Server;
+}
+
+bool SignIn::CreateOrLoad() {
+    const KeyReply mark = KeyReply::Fetch(deviceId_, save_key::kIsNew);
+    if (!mark.IsAnswered()) {
+        Log::Info("服务器异常...");
+        return false;
+    }
+    if (mark.code == kReplyFailure || mark.value == kNotStampedYet) {
+        if (!SaveInitData()) return false;
+        Log::Info("服务器初始化创建成功 新用户登录初始化");
+        return true;
+    }
+    if (mark.value != kStamped) throw std::runtime_error("IsNew is neither 0 nor 1");
+    if (!LoadExistingPlayer()) return false;
+    Log::Info("服务器初始化创建成功 用户登录初始化");
+    return true;
 }
 
 bool SignIn::SaveInitData() {
@@ -89,6 +100,7 @@ bool SignIn::CreatDataAndInitSave() {
 
 bool SignIn::LoadExistingPlayer() {
     const KeyReply keyList = KeyReply::Fetch(deviceId_, save_key::kDataKeys);
+    if (keyList.code == kReplyFailure) throw std::runtime_error("DataKeys is missing");
     if (keyList.code != kReplySuccess) return false;
     dataKeys = json::FromJson<DataKeys>(keyList.value);
     return LoadData();

@@ -2,8 +2,8 @@
 /// store.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/player/key_reply.h"
@@ -24,15 +24,22 @@ struct PlayerTexts {
     KeyReply nickNameMark;
 };
 
+/// Why a sign-in cannot go on.
+enum class SignInFailure { Server, UnreadableRecord };
+
+using SignInOutcome = std::variant<PlayerTexts, SignInFailure>;
+
 class SignIn {
 public:
     SignIn(std::string deviceId, float retrySeconds);
 
-    /// Blocks, repeating the reads that fail until the worker is aborted. Nothing when the sign-in cannot go
-    /// on; the log says why. Throws json::Error for an unreadable key list.
-    std::optional<PlayerTexts> Run();
+    /// Blocks, repeating the reads that fail until the worker is aborted. The log explains a failure.
+    SignInOutcome Run();
 
 private:
+    /// False when the server fails. Throws when what it holds makes no sense.
+    bool CreateOrLoad();
+
     bool SaveInitData();
     bool CreatDataAndInitSave();
 

@@ -38,7 +38,7 @@ void CardAnim::Refresh() {
     const std::vector<int>& kinds = GameData::allMonsterCardID;
     if (kinds.empty()) return;
     const int kind = kinds[Random::Looks().Range(0, static_cast<int>(kinds.size()))];
-    const MonsterBaseInfo* monster = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(kind);
+    const MonsterBaseInfo* monster = MonsterKind(kind);
     if (!monster) return;
 
     if (const Sprite* icon = SaveLoadSprites::MonsterIcon(monster->resPath)) slefIcon->SetSprite(icon);

@@ -2,6 +2,7 @@
 
 #include "data/rules/game_data.h"
 #include "engine/json/json.h"
+#include "engine/platform/application.h"
 #include "net/load_local_server_data.h"
 #include "support/game/game_driver.h"
 
@@ -131,11 +132,28 @@ TEST_F(SigningIn, AnUnreadableRecordStopsTheSignInAndIsLeftAsItIs) {
         Prepare(account);
         game.Store(key, "{\"broken");
         EXPECT_FALSE(TrySignIn());
-        EXPECT_EQ(game.TakeExceptions().size(), 1);
+        EXPECT_TRUE(game.Sees("存档无法读取"));
         game.Quit();
         EXPECT_EQ(game.Stored(key), "{\"broken");
         EXPECT_EQ(game.Stored("Gold"), "100000");
     }
+}
+
+TEST_F(SigningIn, WhenItStopsThePlayerIsToldWhyAndCanQuit) {
+    const auto expectNotice = [this](const std::string& text) {
+        game.Launch();
+        game.RunUntilSeen(text);
+        game.Run(1);
+        game.Snapshot("sign_in_stopped");
+        game.PressText("确认");
+        EXPECT_TRUE(Application::QuitRequested());
+        game.Quit();
+    };
+    Prepare();
+    game.server.Break(Fault::Error, Reads("IsNew"), 1);
+    expectNotice("服务器正在维护中...");
+    game.Store("UserEggData", "{\"broken");
+    expectNotice("存档无法读取");
 }
 
 TEST_F(SigningIn, AKeyIsListedOnlyOnceItWasWritten) {

@@ -33,7 +33,7 @@ CardPtr MonsterFactory::GetEnemyMonsterInfo(const EnemyMonsterInfo* tempInfo) {
 }
 
 CardPtr MonsterFactory::GetAMonster(int level, int monsterId) {
-    const MonsterBaseInfo* kind = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(monsterId);
+    const MonsterBaseInfo* kind = MonsterKind(monsterId);
     if (!kind) return nullptr;
     auto card = std::make_shared<UserMonsterInfo>(*kind, false);
     card->SetLevel(level);

@@ -8,10 +8,17 @@
 
 namespace quorix::SpellSystem {
 
+Buff& RemoveBuff_Modifier::ConfigEvent(const ModifierInfo& info, Buff& ownBuff) {
+    IModifier::ConfigEvent(info, ownBuff);
+    type = info.removeBuffType;
+    allBuffs = &target->buffManager->buffs;
+    return *buff;
+}
+
 void RemoveBuff_Modifier::OnCallBack() {
     constexpr auto kGain = AllEnum::BuffTag::Buff;
     constexpr auto kHarm = AllEnum::BuffTag::DeBuff;
-    switch (modify->removeBuffType) {
+    switch (type) {
         case AllEnum::RemoveBuffType::RemoveAGainBuff: FinishOne(kGain); return Record("被驱散一个增益效果");
         case AllEnum::RemoveBuffType::RemoveAllGainBuff:
             FinishAll(kGain);
@@ -26,7 +33,7 @@ void RemoveBuff_Modifier::OnCallBack() {
 }
 
 std::vector<BuffPtr> RemoveBuff_Modifier::BuffsTagged(AllEnum::BuffTag tag) const {
-    std::vector<BuffPtr> tagged = target->buffManager->buffs;
+    std::vector<BuffPtr> tagged = *allBuffs;
     std::erase_if(tagged, [tag](const BuffPtr& other) { return other->Info.BuffTag != tag; });
     return tagged;
 }
@@ -49,8 +56,14 @@ Buff& ForceTarget_Modifier::ConfigEvent(const ModifierInfo& info, Buff& ownBuff)
     return *buff;
 }
 
+Buff& ActionValue_Modifier::ConfigEvent(const ModifierInfo& info, Buff& ownBuff) {
+    IModifier::ConfigEvent(info, ownBuff);
+    value = info.actionValue;
+    return *buff;
+}
+
 void ActionValue_Modifier::OnCallBack() {
-    target->SetCurActionValue(target->CurActionValue() + static_cast<float>(modify->actionValue));
+    target->SetCurActionValue(target->CurActionValue() + static_cast<float>(value));
 }
 
 void ReBirth_Modifier::OnCallBack() {

@@ -8,12 +8,17 @@ namespace quorix::SpellSystem {
 
 /// Dispels gains or harms, or steals a gain for the caster.
 class RemoveBuff_Modifier : public IModifier {
+    Buff& ConfigEvent(const ModifierInfo& info, Buff& ownBuff) override;
     void OnCallBack() override;
 
     std::vector<BuffPtr> BuffsTagged(AllEnum::BuffTag tag) const;
     /// Answers the buff that it picked; null when there is none.
     BuffPtr FinishOne(AllEnum::BuffTag tag) const;
     void FinishAll(AllEnum::BuffTag tag) const;
+
+    AllEnum::RemoveBuffType type = AllEnum::RemoveBuffType::RemoveADeBuff;
+    /// The target's live list.
+    const std::vector<BuffPtr>* allBuffs = nullptr;
 };
 
 /// A taunt: the target can only strike the caster.
@@ -35,7 +40,11 @@ class Invincible_Modifier : public LockModifier<&MonsterCard::LockBood> {};
 
 /// Pushes the action gauge forwards or back.
 class ActionValue_Modifier : public IModifier {
+    Buff& ConfigEvent(const ModifierInfo& info, Buff& ownBuff) override;
     void OnCallBack() override;
+
+    int value = 0;
+    bool IsFix = false;
 };
 
 class ReBirth_Modifier : public IModifier {

@@ -83,14 +83,14 @@ bool SpellDeployer::Attack(MonsterCard& attacker, MonsterCard& target, const Ski
     const SkillBaseInfo& info = skill.Info;
     const CombatNumericBox& own = attacker.combatNum;
 
-    float damage = Share(Saturate(int64_t{skill.GetSpellNum()} * SourceOfDamage(info.hurtSourceType, own)));
+    const int source = SourceOfDamage(info.hurtSourceType, own);
+    float damage = Share(SaturateToInt(int64_t{skill.GetSpellNum()} * source));
     const bool isCrit = RollPercent(own.CritRate.Value);
     if (isCrit) damage *= Share(own.CritDemage.Value);
     damage += damage * Share(own.DamageAdd.Value);
-    damage *=
-        SpellSystem::ValueSourceFactory::GetBonusDamageFixed(info.bonusDamage, attacker, target, isCrit) /
-            100 +
-        1;
+    const float bonus =
+        SpellSystem::ValueSourceFactory::GetBonusDamageFixed(info.bonusDamage, attacker, target, isCrit);
+    damage *= bonus / 100 + 1;
     target.TakeDamage(std::trunc(damage), Share(info.IgnoreDefFixed),
                       isCrit ? DamageType::Crit : DamageType::Spell);
 

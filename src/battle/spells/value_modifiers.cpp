@@ -55,8 +55,8 @@ void Attribute_Modifier::OnAddLayer() {
 }
 
 void Attribute_Modifier::OnSubLayer() {
-    target->combatNum.ApplyBuff(modify->AttributeValue.attributeType, Saturate(-int64_t{num}),
-                                Saturate(-int64_t{fixedNum}));
+    target->combatNum.ApplyBuff(modify->AttributeValue.attributeType, SaturateToInt(-int64_t{num}),
+                                SaturateToInt(-int64_t{fixedNum}));
 }
 
 void Attribute_Modifier::OnFinsh() {
@@ -123,7 +123,7 @@ void Shield_Modifier::OnFinsh() {
 void Charge_Modifier::OnCallBack() {
     const int mana = ValueSourceFactory::GetChargeNum(*modify, *buff);
     Actor& side = *target->owner;
-    side.SetMp(Saturate(int64_t{mana} + side.Mp()));
+    side.SetMp(SaturatingSum(mana, side.Mp()));
     const std::string text =
         fmt::format("{}获得 充能 +{}", side.type == OwnerType::Enemy ? "敌人" : "玩家", mana);
     CombatLog::Instance().AddToQueue({text, side.type});

@@ -4,21 +4,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "data/player/saturate.h"
 #include "engine/core/random.h"
 
 namespace quorix {
 
-constexpr int Saturate(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 /// Drops the fraction. What is no number gives 0, and what is too large the nearest int.
 inline int Truncate(float value) {
     constexpr float kBeyondInt = 4e9f;
-    return std::isnan(value) ? 0 : Saturate(static_cast<int64_t>(std::clamp(value, -kBeyondInt, kBeyondInt)));
+    return std::isnan(value)
+               ? 0
+               : SaturateToInt(static_cast<int64_t>(std::clamp(value, -kBeyondInt, kBeyondInt)));
 }
 
 /// 35 percent is 0.35.

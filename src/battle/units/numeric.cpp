@@ -11,14 +11,14 @@ int IntNumeric::SetBase(int value) {
 }
 
 int IntNumeric::Raise(int& layer, int amount) {
-    layer = Saturate(int64_t{layer} + amount);
+    layer = SaturatingSum(layer, amount);
     Update();
     return layer;
 }
 
 void IntNumeric::Update() {
-    const int64_t flat = Saturate(int64_t{baseValue} + add);
-    float result = static_cast<float>(Saturate(flat * (int64_t{pctAdd} + 100))) / 100;
+    const int64_t flat = SaturatingSum(baseValue, add);
+    float result = static_cast<float>(SaturateToInt(flat * (int64_t{pctAdd} + 100))) / 100;
     result += static_cast<float>(buffAdd);
     result = result * static_cast<float>(int64_t{buffPercentAdd} + 100) / 100;
     Value = std::clamp(Truncate(result), minValue, maxValue);

@@ -36,4 +36,9 @@ private:
     std::optional<LevelData> _levelData;
 };
 
+/// Null for an unknown identifier.
+inline const MonsterBaseInfo* MonsterKind(int id) {
+    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
+}
+
 }  // namespace quorix

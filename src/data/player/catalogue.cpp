@@ -10,7 +10,7 @@ void Catalogue::MonsterClassify() {
     allUserMonsterInfos.clear();
     allMonsterCardID.clear();
     for (int id = 1; id < ConstData::cardMaxCount; ++id) {
-        const MonsterBaseInfo* monster = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
+        const MonsterBaseInfo* monster = MonsterKind(id);
         if (!monster) continue;
         SaveCurrentAllMonsterCardID(id);
         allUserMonsterInfos[monster->rare].push_back(monster);

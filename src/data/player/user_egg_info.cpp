@@ -39,10 +39,6 @@ float TintChannel(int roll) {
     return (kPlain + kPerRoll * static_cast<float>(roll)) / 255;
 }
 
-const MonsterBaseInfo* MonsterKind(int id) {
-    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
-}
-
 }  // namespace
 
 UserEggInfo::UserEggInfo(const EggBaseInfo& baseInfo) : ID(baseInfo.ID) {

@@ -40,7 +40,7 @@ std::function<bool()> PageSender(std::vector<Page> pages, bool tipIs) {
     };
 }
 
-void FitCapacity(UserInfo& profile, int cardCount) {
+void ConfirmUserCardCount(UserInfo& profile, int cardCount) {
     if (profile.GetUserCardCount() >= cardCount) return;
     const int unlocks =
         DivideRoundingUp(cardCount - ConstData::userCardDefaultCount, ConstData::cardAddOffset);
@@ -70,7 +70,7 @@ void UserMonsterData::FinishLoad() {
     const std::vector<CardPtr> gathered = std::exchange(userCurrentAllCards, {});
     pagesRead_ = 0;
     UserInfo& profile = SaveData::Profile();
-    FitCapacity(profile, static_cast<int>(gathered.size()));
+    ConfirmUserCardCount(profile, static_cast<int>(gathered.size()));
 
     UserMonsterInfos owned;
     setAside_.clear();

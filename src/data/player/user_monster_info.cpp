@@ -71,7 +71,7 @@ void UserMonsterInfo::RollMinorOffsets() {
 }
 
 const MonsterBaseInfo* UserMonsterInfo::BaseInfo() const {
-    if (!baseInfo) baseInfo = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(MID);
+    if (!baseInfo) baseInfo = MonsterKind(MID);
     return baseInfo;
 }
 

@@ -23,8 +23,7 @@ void UserShopInfo::MarkSold(int cardId) {
 bool UserShopInfo::IsValid() const {
     if (gold < 0) return false;
     if (shopType == ConstData::EggType) return eggInfo && eggInfo->ID == selfID && eggInfo->IsValid();
-    return shopType == ConstData::CardType &&
-           StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(selfID);
+    return shopType == ConstData::CardType && MonsterKind(selfID);
 }
 
 std::string UserShopInfo::ToJson() const {

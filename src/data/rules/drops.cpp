@@ -32,10 +32,6 @@ const char* GoldRange(const std::string& rare) {
     return ConstData::awardGold_CardN;
 }
 
-const MonsterBaseInfo* MonsterKind(int id) {
-    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
-}
-
 void GrantGoldAndRecord(FallPrizeInfo drop) {
     GameData::UpdateGold(drop.fallGoldNum, false);
     GameData::PlayNumberAnim(drop.fallGoldNum, true);

@@ -22,10 +22,6 @@ constexpr Price kCardPrices[] = {{ConstData::cardN, 100},
                                  {ConstData::cardSR, 10'000},
                                  {ConstData::cardSSR, 200'000}};
 
-const MonsterBaseInfo* MonsterKind(int id) {
-    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
-}
-
 OfferPtr RollCardOffer(int slot) {
     const std::vector<int>& ids = Catalogue::allMonsterCardID;
     const MonsterBaseInfo& kind = *MonsterKind(ids.at(Random::Range(0, static_cast<int>(ids.size()))));

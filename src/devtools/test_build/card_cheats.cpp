@@ -9,7 +9,7 @@ namespace quorix::cheats {
 
 void GrantKinds(int first, int last) {
     for (int id = first; id <= last; ++id) {
-        const MonsterBaseInfo* kind = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
+        const MonsterBaseInfo* kind = MonsterKind(id);
         if (kind) SaveData::Cards().AddOne(std::make_shared<UserMonsterInfo>(*kind, true), true);
     }
 }

@@ -57,7 +57,7 @@ CardPtr MyTest::GetMonsterByEgg(const UserEggInfo& openEggInfo) {
 Routine MyTest::FindCarsLackSpellIconName() {
     co_await WaitSeconds(kIconWaitSeconds);
     for (int id = 1; id < ConstData::cardMaxCount; ++id) {
-        const MonsterBaseInfo* kind = StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
+        const MonsterBaseInfo* kind = MonsterKind(id);
         if (!kind) continue;
         const std::array skills{kind->skill1, kind->skill2, kind->skill3};
         for (const int skill : skills) {

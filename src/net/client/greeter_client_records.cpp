@@ -38,9 +38,13 @@ void DataSaveSuccessful(const std::string& keyStr) {
     }
 }
 
+/// Shows nothing: a failed save is repeated, and ServiceMonitor steps in when several fail.
+void DataSaveFailTip(const std::string& /*keyStr*/) {}
+
 /// The step that waits for a gold save is dropped by that save's `settled`, on the main thread.
 void DataSaveFail(const std::string& keyStr) {
     if (keyStr == save_key::kBigGiftBag) BigGiftBagSignals::BigGiftBagSaveResult = false;
+    DataSaveFailTip(keyStr);
 }
 
 bool SendBatch(ServerMethod method, const Quorix::HelloRequest& request, const BatchLogTexts& texts) {
