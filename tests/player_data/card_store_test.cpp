@@ -168,6 +168,25 @@ TEST_F(CardStore, ASaveThatFailsBetweenTwoPagesIsMadeAgain) {
     }
 }
 
+TEST_F(CardStore, SavesThatAreCutShortAndNeverRepeatedLoseNoCard) {
+    OwnCards(70);
+    for (const char* first : {"0", "1", "2", "3"}) {
+        for (const char* second : {"0", "1", "2", "3"}) {
+            for (const std::string page : {first, second}) {
+                std::ranges::rotate(Owned(), Owned().begin() + 25);
+                server.Break(Fault::Error, Writes("UserMonsterData" + page), 1);
+                GameData::SaveUserMonsterCardData(false);
+                Settle();
+            }
+            SaveQueue::Forget();
+            SignInAgain();
+            ASSERT_THAT(Ids(Owned()), UnorderedElementsAreArray(Range(1, 70))) << first << second;
+            Settle();
+            ASSERT_THAT(StoredPage(3), IsEmpty());
+        }
+    }
+}
+
 TEST_F(CardStore, AFailedOperationIsMadeUpForByAFullSave) {
     OwnCards(29);
     server.Break(Fault::Error, {"OperateMonsterData"});

@@ -48,6 +48,15 @@ TEST_F(Hatching, AnEggHatchesOnlyOnce) {
     EXPECT_THAT(Owned(), SizeIs(1));
 }
 
+TEST_F(Hatching, TheCardIsStoredBeforeItsEggIsGone) {
+    const EggPtr egg = OwnEgg("N");
+    Settle();
+    server.Break(Fault::Hold, Writes("UserEggData"), 1);
+    GameData::AddOpenEggInfo(egg);
+    server.WaitUntilHeld();
+    EXPECT_THAT(StoredPage(0), SizeIs(1));
+}
+
 TEST_F(Hatching, AcceptingMoreSlotsQueuesTheEggAndAsksForTheVideo) {
     std::vector<std::string> videos;
     DelegateMgr::Instance().adPlayEvent.Add(ui.Find("GameRoot"),

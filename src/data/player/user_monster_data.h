@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/player/record_store.h"
@@ -56,7 +57,7 @@ public:
 
     // Saving. Each call takes its texts now and returns at once; a failure is made up for by a full save.
 
-    /// Writes all pages, and empties those that the cards no longer fill.
+    /// Writes all pages, and empties those that the cards no longer fill. Cut short, it loses no card.
     void SaveRemoteServerInfos(bool tipIs);
     /// Sends one request for each page that the operations touch.
     void OperateMonsterData(const std::vector<CardOperation>& operations);
@@ -85,6 +86,8 @@ private:
 
     /// Stored cards of kinds that this build does not know. They are not shown, and saved as they were.
     std::vector<CardPtr> setAside_;
+    /// The cards that have changed their page since the last full save that was confirmed.
+    std::unordered_set<int> movingIds_;
     int pagesRead_ = 0;
     /// The pages from here on are known to hold no card on the server.
     int pagesInUse_ = 0;

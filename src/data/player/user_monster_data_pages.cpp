@@ -130,23 +130,37 @@ void UserMonsterData::SaveRemoteServerInfos(bool tipIs) {
     const int filledPages = DivideRoundingUp(static_cast<int>(cards.size()), kPageSize);
     NotePageInUse(filledPages - 1);
 
-    std::vector<UserMonsterInfos> contents(pagesInUse_);
+    std::vector<UserMonsterInfos> contents(filledPages);
+    UserMonsterInfos moving;
     for (size_t position = 0; position < cards.size(); ++position) {
-        cards[position]->GROUP = std::to_string(position / kPageSize);
-        contents[position / kPageSize].InfosList.push_back(cards[position]);
-    }
-    std::vector<Page> pages;
-    for (const UserMonsterInfos& content : contents) {
-        pages.push_back({std::to_string(pages.size()), json::ToJson(content)});
+        const CardPtr& card = cards[position];
+        const std::string page = std::to_string(position / kPageSize);
+        if (std::exchange(card->GROUP, page) != page) movingIds_.insert(card->ID);
+        if (movingIds_.contains(card->ID)) moving.InfosList.push_back(card);
+        contents[position / kPageSize].InfosList.push_back(card);
     }
 
+    // Between two writes a card that changes its page may be on neither. A copy waits on the page after the
+    // last, which is emptied with the other unfilled ones at the end, so a save can be cut short anywhere.
+    std::vector<Page> pages;
+    if (!moving.InfosList.empty()) {
+        NotePageInUse(filledPages);
+        pages.push_back({std::to_string(filledPages), json::ToJson(moving)});
+    }
+    contents.resize(pagesInUse_);
+    for (int page = 0; page < pagesInUse_; ++page) {
+        pages.push_back({std::to_string(page), json::ToJson(contents[page])});
+    }
+
+    const auto settled = [this, filledPages, version = pagingVersion_](bool confirmed) {
+        if (!confirmed || version != pagingVersion_) return;
+        pagesInUse_ = filledPages;
+        movingIds_.clear();
+    };
     SaveQueue::Start({.record = save_key::kCards,
                       .send = PageSender(std::move(pages), tipIs),
                       .repeat = [this] { SaveRemoteServerInfos(false); },
-                      .settled =
-                          [this, filledPages, version = pagingVersion_](bool confirmed) {
-                              if (confirmed && version == pagingVersion_) pagesInUse_ = filledPages;
-                          }});
+                      .settled = settled});
     SavePageList();
 }
 

@@ -9,20 +9,20 @@ namespace quorix {
 namespace {
 
 /// False when the egg stays with the player, or is no longer the player's.
-bool OpenEgg(const EggPtr& egg, bool saveRemoval) {
+bool OpenEgg(const EggPtr& egg) {
     egg->AddIsOpenFail = false;
-    if (GameData::GetUserCardCountResult(1) || !SaveData::Eggs().ReMoveOne(egg, saveRemoval)) return false;
+    if (GameData::GetUserCardCountResult(1) || !SaveData::Eggs().ReMoveOne(egg, false)) return false;
     GameData::openEggs.push_back(egg);
     return GameData::GetEggOpenMOnsterProbability(*egg, false) != nullptr;
 }
 
-void OpenEggs(const std::vector<EggPtr>& eggs, bool saveEachRemoval, const char* noCardLine) {
+void OpenEggs(const std::vector<EggPtr>& eggs, const char* noCardLine) {
     bool madeCard = false;
-    for (const EggPtr& egg : eggs) madeCard |= OpenEgg(egg, saveEachRemoval);
+    for (const EggPtr& egg : eggs) madeCard |= OpenEgg(egg);
 
-    // Before the screens have their turn, so that a fault in one of them cannot cost the cards.
-    GameData::SaveUserMonsterEggData(false);
+    // The cards are saved first of all, so that neither a crash nor a fault in a screen can cost them.
     if (madeCard) GameData::SaveUserMonsterCardData(false);
+    GameData::SaveUserMonsterEggData(false);
 
     if (GameData::openMonsterInfos.empty()) {
         Log::Info("{}", noCardLine);
@@ -65,11 +65,11 @@ CardPtr GameData::GetEggOpenMOnsterProbability(const UserEggInfo& openEggInfo, b
 }
 
 void GameData::AddOpenEggInfo(std::vector<EggPtr> openEggInfos) {
-    OpenEggs(openEggInfos, false, "Open Egg no have get MonsterCard");
+    OpenEggs(openEggInfos, "Open Egg no have get MonsterCard");
 }
 
 void GameData::AddOpenEggInfo(EggPtr openEggInfos) {
-    OpenEggs({std::move(openEggInfos)}, true, "Open Egg no have Get MonsterCard");
+    OpenEggs({std::move(openEggInfos)}, "Open Egg no have Get MonsterCard");
 }
 
 void GameData::AddOpenFailEggsList(EggPtr userEgg) {
