@@ -93,6 +93,10 @@ TEST_F(TestBuild, TheCheatSceneWorksOnTheRunningGame) {
     World::LoadScene("Cheats");
     game.frameSeconds = 0.1f;
     game.RunUntil([] { return World::SceneName() == "01.MainScene"; });
+    game.Press("BattleDataPanel/Open");
+    EXPECT_FALSE(
+        game.Find("OpenCheats")->WorldRect().Overlaps(game.Find("BattleDataPanel/Close")->WorldRect()));
+    game.Press("BattleDataPanel/Close");
     game.Press("OpenCheats");
     for (const char* button : {"Grant", "Level", "SaveCards", "Egg1"})
         game.Press(std::string("CheatPanel/") + button);

@@ -69,8 +69,8 @@ void ObjectPoolManager::Init() {
     m_RootPoolTrans = GameObject::Create("ObjcetPoolManager", Owner());
 }
 
-GameObject* ObjectPoolManager::GetObject(const std::string& poolName, Vec3 position, float lifeTime) {
-    return m_PoolDic.contains(poolName) ? m_PoolDic.at(poolName)->Get(position, lifeTime) : nullptr;
+GameObject* ObjectPoolManager::GetObject(const std::string& poolName, Vec3 position, float lifetTime) {
+    return m_PoolDic.contains(poolName) ? m_PoolDic.at(poolName)->Get(position, lifetTime) : nullptr;
 }
 
 void ObjectPoolManager::RemoveObject(const std::string& poolName, GameObject* obj) {

@@ -58,7 +58,7 @@ public:
         return dynamic_cast<T*>(pool.get());
     }
     /// Null when there is no such pool.
-    GameObject* GetObject(const std::string& poolName, Vec3 position = {}, float lifeTime = 0);
+    GameObject* GetObject(const std::string& poolName, Vec3 position = {}, float lifetTime = 0);
     void RemoveObject(const std::string& poolName, GameObject* obj);
     void Destroy();
 
