@@ -51,10 +51,6 @@ inline BuffInfo Counter() {
         .BuffOverlap = BuffOverlap::StackedLayer, .MaxLimit = 1000, .TimeSource = {.Num = Buff::kPermanent}};
 }
 
-inline void Kill(MonsterCard& unit) {
-    unit.TakeDamage(1e6f, 1, DamageType::Spell);
-}
-
 class BattleTest : public testing::Test, public BattleRig {
 protected:
     using BattleRig::Run;

@@ -15,15 +15,6 @@ protected:
     static constexpr int kPlainEggRoll = 40;
     static constexpr int kNothingRoll = 100;
 
-    /// Kills whoever still stands on that side, also after a revival.
-    void Defeat(const Actor& side) {
-        RunUntil([&] {
-            for (MonsterCard* unit : side.hand.GetAliveCards()) Kill(*unit);
-            return BattleRig::IsOver();
-        });
-        // The result panels fade in.
-        Run(0.5f);
-    }
     void Win() { Defeat(*Battle().Enemy); }
     void Lose() { Defeat(*Battle().Player); }
 

@@ -8,6 +8,7 @@
 
 #include "server/game_store.h"
 #include "server/server.h"
+#include "support/child_process.h"
 #include "support/server/raw_client.h"
 #include "support/server/test_server.h"
 #include "support/temp_folder.h"
@@ -35,33 +36,19 @@ httplib::Response Fetch(const TestServer& server, const char* path) {
 }
 
 /// The quorix-server program, on free ports.
-class ServerProcess {
+class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(const std::string& databaseFile) {
-        const auto program =
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("quorix-server");
-        const std::string command = "echo $$; exec '" + program.string() +
-                                    "' --port 0 --web-port 0 --rivals '' --db '" + databaseFile + "'";
-        output_ = popen(command.c_str(), "r");
-        if (std::fscanf(output_, "%d Listening on 127.0.0.1:%d", &processId_, &port_) != 2) {
+    explicit ServerProcess(const std::string& databaseFile)
+        : ChildProcess(Built("quorix-server") + " --port 0 --web-port 0 --rivals '' --db '" + databaseFile +
+                       "'") {
+        if (std::sscanf(ReadLine().c_str(), "Listening on 127.0.0.1:%d", &port_) != 1) {
             throw std::runtime_error("quorix-server did not start");
         }
-    }
-    ~ServerProcess() {
-        if (output_) End(SIGKILL);
     }
 
     int Port() const { return port_; }
 
-    /// Gives the wait status.
-    int End(int signal) {
-        kill(processId_, signal);
-        return pclose(std::exchange(output_, nullptr));
-    }
-
 private:
-    std::FILE* output_ = nullptr;
-    pid_t processId_ = 0;
     int port_ = 0;
 };
 

@@ -23,7 +23,8 @@ struct State {
         terminal->set_level(spdlog::level::err);
         terminal->set_pattern("[%l] %v");
         logger.sinks().push_back(terminal);
-        logger.flush_on(spdlog::level::warn);
+        // After a crash, the last lines are the ones that matter.
+        logger.flush_on(spdlog::level::info);
     }
 
     std::mutex mutex;

@@ -1,5 +1,8 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+
 namespace quorix {
 
 QUORIX_COMPONENT(Button);
@@ -20,7 +23,9 @@ void Button::Bind(Fields& fields) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) onClick();
+    if (!IsInteractable()) return;
+    Log::Info("pressed {}", Owner()->Path());
+    onClick();
 }
 
 }  // namespace quorix

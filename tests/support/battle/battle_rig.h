@@ -30,6 +30,10 @@ struct Fighter {
 /// In slot order; nothing leaves a slot empty.
 using Side = std::vector<std::optional<Fighter>>;
 
+inline void Kill(MonsterCard& unit) {
+    unit.TakeDamage(1e6f, 1, AllEnum::DamageType::Spell);
+}
+
 class BattleRig : public GameDriver {
 public:
     BattleRig();

@@ -44,4 +44,13 @@ void CampaignRig::RunUntilFighting() {
     RunUntil([] { return Battle().turnState == TurnState::START; });
 }
 
+void CampaignRig::Defeat(const Actor& side) {
+    RunUntil([&] {
+        for (MonsterCard* unit : side.hand.GetAliveCards()) Kill(*unit);
+        return BattleRig::IsOver();
+    });
+    // The result panels fade in.
+    Run(0.5f);
+}
+
 }  // namespace quorix

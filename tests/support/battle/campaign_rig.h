@@ -20,6 +20,8 @@ public:
     /// From the hall, through the set-up. A match takes the teams that `GameData` holds.
     void StartBattle(GameMode mode = GameMode::Level);
     void RunUntilFighting();
+    /// Kills whoever still stands on that side, also after a revival.
+    void Defeat(const Actor& side);
 
     static BattleSystem& Battle() { return BattleSystem::Instance(); }
 };

@@ -73,6 +73,11 @@ GameDriver::~GameDriver() {
     Device::InstallDefault();
 }
 
+void GameDriver::Prepare(const Account& account) {
+    account.WriteTo(server, device.identifier);
+    BoolPrefs::SetBool(kGuideKey, !account.guideDone);
+}
+
 void GameDriver::Launch() {
     World::LoadScene(SceneName::LoginScene);
     LoadLocalServerData::Instance().everyDataLoadTimeCd = kReadRetrySeconds;
@@ -95,8 +100,7 @@ void GameDriver::SignIn() {
 }
 
 void GameDriver::SignIn(const Account& account) {
-    account.WriteTo(server, device.identifier);
-    BoolPrefs::SetBool(kGuideKey, !account.guideDone);
+    Prepare(account);
     SignIn();
 }
 

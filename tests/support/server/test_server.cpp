@@ -109,7 +109,7 @@ struct TestServer::State {
 
 TestServer::TestServer(server::ServerOptions options) : state_(std::make_unique<State>()) {
     State* const state = state_.get();
-    options.databaseFile = state->folder.File("server.db");
+    if (options.databaseFile.empty()) options.databaseFile = state->folder.File("server.db");
     options.port = options.webPort = 0;
     options.clock = [state] { return state->now.load(); };
     options.interceptor = [state](auto method, const auto& request, auto& reply, const auto& serve) {

@@ -47,7 +47,7 @@ public:
     /// What the network clock says at first: 2026-03-10 12:00:00 GMT. It moves only when told to.
     static constexpr std::time_t kStartTime = 1'773'144'000;
 
-    /// The database, the ports, the clock and the interceptor of `options` are replaced.
+    /// The ports, the clock and the interceptor of `options` are replaced, and so is a missing database.
     explicit TestServer(server::ServerOptions options = {});
     ~TestServer();
 
