@@ -52,7 +52,7 @@ void MyCardDetailsPanel::OnShow() {
 
 void MyCardDetailsPanel::OnStart() {
     ListenToButtons();
-    ListenToEvents();
+    OnRegisterEvents();
     LoadRewardAd();
 }
 
@@ -79,7 +79,7 @@ void MyCardDetailsPanel::ListenToButtons() {
     }
 }
 
-void MyCardDetailsPanel::ListenToEvents() {
+void MyCardDetailsPanel::OnRegisterEvents() {
     using Panel = MyCardDetailsPanel;
     DelegateMgr& hub = DelegateMgr::Instance();
     hub.cardDetailsPanel_ClickShowSpellIconDrag.Add(this, &Panel::ClickShowSpellIconDrag);

@@ -140,7 +140,7 @@ private:
     /// Of the card, or else the one that is previewed.
     const MonsterBaseInfo& ShownKind() const;
     void ListenToButtons();
-    void ListenToEvents();
+    void OnRegisterEvents();
     void Adopt(CardPtr card);
     void FindPagePosition();
     /// The position of the next card that still exists, going by `direction`.

@@ -35,7 +35,10 @@ void CardFusionPanel::Bind(Fields& fields) {
 void CardFusionPanel::OnCreate() {
     CardListPanel::OnCreate();
     Wire(FusionBtn, [this] { CardFusion(); });
+    OnRegisterEvents();
+}
 
+void CardFusionPanel::OnRegisterEvents() {
     DelegateMgr& events = DelegateMgr::Instance();
     events.settingEmptyGridBtnState_FusionPanel.Add(this, &CardFusionPanel::SettingEmptyGridBtnState);
     events.hideFusionCardParentBgKuangState.Add(this, &CardFusionPanel::HideFusionCardParentBgKuangState);

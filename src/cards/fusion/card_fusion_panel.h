@@ -42,6 +42,7 @@ private:
     std::vector<int> UnlistedCardIds() const override;
     void ClearSelection() override;
     void Close() override;
+    void OnRegisterEvents();
     void ShowPreviousPage() override;
     void ShowNextPage() override;
     void PutBackSelection() override { CardPutback(clickOneCard); }

@@ -37,7 +37,10 @@ void UpLevelPanel::OnStart() {
     cancelBtn->onClick.Add(this, [this] { Close(false); });
     pageUpBtn->onClick.Add(this, &UpLevelPanel::PageUp);
     pageDownBtn->onClick.Add(this, &UpLevelPanel::PageDown);
+    OnRegisterEvents();
+}
 
+void UpLevelPanel::OnRegisterEvents() {
     DelegateMgr& hub = DelegateMgr::Instance();
     hub.updateUpLevelGoldShow.Add(this, &UpLevelPanel::UpdateGoldShow);
     // An earlier level-up has just been paid for. Its cards must not count a second time.

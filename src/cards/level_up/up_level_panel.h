@@ -44,6 +44,7 @@ public:
     Handle<GameObject> cardItemParent;
 
 private:
+    void OnRegisterEvents();
     void StartOver();
     void BuildPage(int page);
     void TurnTo(int page);

@@ -50,10 +50,10 @@ void CardRedactPanel::OnCreate() {
     });
     Wire(addCardCountBtn, OfferMoreCardSlots);
     sortRefreshBtn->onClick.Add(this, &CardRedactPanel::NextSortOrder);
-    Listen();
+    OnRegisterEvents();
 }
 
-void CardRedactPanel::Listen() {
+void CardRedactPanel::OnRegisterEvents() {
     DelegateMgr& events = DelegateMgr::Instance();
     events.settingDragMonsterInfo.Add(this, &CardRedactPanel::SettingDragMonsterInfo);
     events.saveTeamMonsterCardInfoAndSort.Add(this, &CardRedactPanel::SaveTeamMonsterCardInfoAndSort);

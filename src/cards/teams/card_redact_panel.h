@@ -67,7 +67,7 @@ private:
     void ShowNextPage() override;
     void PutBackSelection() override;
 
-    void Listen();
+    void OnRegisterEvents();
     void NextSortOrder();
     void ShowSortOrder();
     void ChooseTeam(int team);

@@ -57,6 +57,10 @@ void ArenaPanel::OnCreate() {
             if (index != teamIndex) ChooseTeam(index);
         });
     }
+    OnRegisterEvents();
+}
+
+void ArenaPanel::OnRegisterEvents() {
     DelegateMgr::Instance().updateUserArenaTimes.Add(this, &ArenaPanel::UpdatEveryTaskShow);
 }
 

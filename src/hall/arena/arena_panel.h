@@ -59,6 +59,7 @@ public:
     void ArenaAnim();
 
 private:
+    void OnRegisterEvents();
     void ChooseTeam(int index);
     void BeginMatching(bool changeIs);
     void EndMatching();

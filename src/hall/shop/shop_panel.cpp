@@ -51,10 +51,14 @@ void ShopPanel::OnStart() {
         MyTool::CloseUIPanel(UIPanelName::shopPanel);
     });
     refreshBtn->onClick.Add(this, OfferRefreshForVideo);
-    DelegateMgr::Instance().refreshShop.Add(this, &ShopPanel::RefreshShop);
-    DelegateMgr::Instance().updateShopGoldShow.Add(this, &ShopPanel::UpdateGoldShow);
+    OnRegisterEvents();
     InitShopItemsInfo();
     LoadRewardAd();
+}
+
+void ShopPanel::OnRegisterEvents() {
+    DelegateMgr::Instance().refreshShop.Add(this, &ShopPanel::RefreshShop);
+    DelegateMgr::Instance().updateShopGoldShow.Add(this, &ShopPanel::UpdateGoldShow);
 }
 
 void ShopPanel::OnUpdate() {

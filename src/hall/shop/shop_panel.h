@@ -59,6 +59,7 @@ public:
     Handle<GameObject> contentItem;
 
 private:
+    void OnRegisterEvents();
     void StartNewPeriod();
     void SavePeriodStartWhenKnown();
 
