@@ -1,5 +1,5 @@
-// Walks through every panel with a player who has been at it for a while. scripts/screenshots.sh keeps the
-// pictures.
+// Walks through every panel, first as a new player and then as one who has been at it for a while.
+// scripts/screenshots.sh keeps the pictures.
 
 #include <gmock/gmock.h>
 
@@ -26,8 +26,6 @@ Account Veteran() {
     me.profile.LastLevel = me.profile.HighestLevel = kStage;
     me.profile.userCardCount = 110;
     me.gold = 286400;
-    me.giftShown = false;
-    me.guideDone = false;
 
     std::vector<CardPtr> team;
     for (const int kind : {98, 128, 122, 140, 86, 134}) {
@@ -35,8 +33,7 @@ Account Veteran() {
         card->LOCK = 1;
         card->SK1_LV = 3;
         card->SK2_LV = 2;
-        card->ALT[0] = std::to_string(card->SkillId(1));
-        card->ALT[1] = std::to_string(card->SkillId(0));
+        UseAllSkills(*card);
         team.push_back(card);
     }
     me.SetTeam(0, team);
@@ -60,34 +57,35 @@ protected:
         visited.insert(panel);
     }
 
-    void CloseReveal() {
-        while (IsShown("NewCardFeaturePanel")) Press("NewCardFeaturePanel/Next");
-    }
-
     /// Of the shown tiles of that panel, counting from 0.
     GameObject* Tile(const std::string& within, int index) const {
         return Find(within)->GetComponentsInChildren<CardTile>().at(index)->Owner();
     }
 
-    void FromTheLogoToTheHall() {
+    void AsANewPlayer() {
         server.SetVersionDocument(kUpdate);
-        Prepare(Veteran());
         Launch();
-        Visit("LogoPanel");
+        Visit("LogoPanel", 2.5f);
         Visit("VersionPanel");
         Press("VersionPanel/Close");
         Visit("LoginPanel", 0);
         Visit("LoadingPanel", 0);
         Visit("StartPanel", 2);
-        Visit("BigGiftBagPanel");
+        Visit("BigGiftBagPanel", 2);
         Press("BigGiftBagPanel/Get");
         Visit("NewCardFeaturePanel", 2);
-        CloseReveal();
+        while (IsShown("NewCardFeaturePanel")) Press("NewCardFeaturePanel/Next");
         Visit("OpenEggPanel", 2);
         Press("OpenEggPanel/Close");
         Run(2);
         Snapshot("HallGuide");
         ReadGuide();
+        Quit();
+    }
+
+    void AsAVeteran() {
+        device.identifier = "veteran";
+        SignIn(Veteran());
         Visit("MainScenePanel");
         Visit("MenuPanel");
     }
@@ -107,7 +105,7 @@ protected:
 
         Press("MenuPanel/Fusion");
         for (const char* slot : {"CardFusionPanel/Slot_1", "CardFusionPanel/Slot_2"}) {
-            Press(Tile("CardFusionPanel/Grid", 7));
+            Press(Tile("CardFusionPanel/Grid", 2));
             Press(slot);
         }
         Visit("CardFusionPanel");
@@ -178,6 +176,9 @@ protected:
 
     /// No control leads to these.
     void OffTheBeatenTrack() {
+        RunUntil([] { return GameData::fallPrizeAnimEvents.empty(); });
+        Press("MenuPanel/Shop");
+        Run(3);
         MyTool::OpenUIPanel(UIPanelName::cardFallPrizePanel)
             ->GetComponent<CardFallPrizePanel>()
             ->InitInfo(StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(126),
@@ -193,7 +194,8 @@ protected:
 };
 
 TEST_F(Tour, ReachesEveryPanel) {
-    FromTheLogoToTheHall();
+    AsANewPlayer();
+    AsAVeteran();
     ThroughTheCards();
     AroundTheHall();
     IntoBattle();

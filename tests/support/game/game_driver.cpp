@@ -73,11 +73,6 @@ GameDriver::~GameDriver() {
     Device::InstallDefault();
 }
 
-void GameDriver::Prepare(const Account& account) {
-    account.WriteTo(server, device.identifier);
-    BoolPrefs::SetBool(kGuideKey, !account.guideDone);
-}
-
 void GameDriver::Launch() {
     World::LoadScene(SceneName::LoginScene);
     LoadLocalServerData::Instance().everyDataLoadTimeCd = kReadRetrySeconds;
@@ -100,7 +95,8 @@ void GameDriver::SignIn() {
 }
 
 void GameDriver::SignIn(const Account& account) {
-    Prepare(account);
+    account.WriteTo(server, device.identifier);
+    BoolPrefs::SetBool(kGuideKey, !account.guideDone);
     SignIn();
 }
 

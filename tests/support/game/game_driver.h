@@ -40,8 +40,6 @@ public:
     explicit GameDriver(Rivals rivals = Rivals::Practice);
     ~GameDriver();
 
-    /// Makes it the account of this device, for the next sign-in.
-    void Prepare(const Account& account);
     /// Starts the game as a player does, at the logo.
     void Launch();
     /// Starts it without the logo, the version check and the login, and begins no sign-in.
