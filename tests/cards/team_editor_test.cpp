@@ -247,6 +247,18 @@ TEST_F(TeamEditor, OnlyListTilesScrolledOutOfViewStopDrawing) {
     EXPECT_TRUE(DrawsPortrait(Tile(3)));
 }
 
+TEST_F(TeamEditor, ACardPickedAndThenScrolledOutOfViewIsDrawnInItsSlot) {
+    OpenWith(30);
+    PressCard(3);
+    game.Scroll(Tile(10), 5);
+    game.Run(1);
+    ASSERT_FALSE(DrawsPortrait(Tile(3)));
+    Press("Slot_3");
+    game.Run(1);
+    EXPECT_THAT(Slotted(), ElementsAre(1, 2, 3, 0, 0, 0));
+    EXPECT_TRUE(DrawsPortrait(Tile(3)));
+}
+
 TEST_F(TeamEditor, TheFloatingCardShowsOnlyWhileADragIsUnderWay) {
     OpenWith(3);
     const CardPtr card = CardOf(*Tile(3));

@@ -81,19 +81,19 @@ void CardFusionPanel::OnToggleGroupChange() {
     ClearSelection();
 }
 
-void CardFusionPanel::ShowPreviousPage() {
-    if (showPageIndex > 0) {
-        ShowPage(curOnToggleIndex, showPageIndex - 1);
-    } else {
-        ShowToast("到顶啦");
+void CardFusionPanel::RefreshPage(int tab, int page, int offset) {
+    if (page + offset < AllPage(tab)) {
+        ShowPage(tab, page + offset);
+    } else if (offset != 0) {
+        ShowToast("到底啦");
     }
 }
 
-void CardFusionPanel::ShowNextPage() {
-    if (showPageIndex + 1 < AllPage(curOnToggleIndex)) {
-        ShowPage(curOnToggleIndex, showPageIndex + 1);
+void CardFusionPanel::ShowPreviousPage() {
+    if (showPageIndex > 0) {
+        RefreshPage(curOnToggleIndex, showPageIndex, -1);
     } else {
-        ShowToast("到底啦");
+        ShowToast("到顶啦");
     }
 }
 

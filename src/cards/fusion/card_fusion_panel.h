@@ -18,6 +18,8 @@ public:
     void OnShow() override;
 
     void OnToggleGroupChange() override;
+    /// Shows the page `offset` away from `page`; beyond the last one it only tells the player.
+    void RefreshPage(int tab, int page, int offset);
     void SettingEmptyGridBtnState(bool state) { ShowPutBackCell(state); }
     void HideFusionCardParentBgKuangState();
     void UpdateFusionCardIdList();
@@ -44,7 +46,7 @@ private:
     void Close() override;
     void OnRegisterEvents();
     void ShowPreviousPage() override;
-    void ShowNextPage() override;
+    void ShowNextPage() override { RefreshPage(curOnToggleIndex, showPageIndex, +1); }
     void PutBackSelection() override { CardPutback(clickOneCard); }
 
     std::vector<GameObject*> SlotTiles() const;

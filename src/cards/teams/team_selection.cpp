@@ -1,5 +1,8 @@
 #include "cards/teams/team_selection.h"
 
+#include "data/views/card_tile.h"
+#include "engine/ui/image.h"
+
 namespace quorix {
 namespace {
 constexpr float kSlotTileScale = 1.5f;
@@ -19,6 +22,8 @@ void PlaceInSlot(GameObject& tile, GameObject& slot) {
     tile.SetParent(&slot);
     tile.SetLocalPosition({});
     tile.SetLocalScale(kSlotTileScale);
+    // A tile that was scrolled out of view never leaves its culling zone, which lies over the slots too.
+    tile.GetComponent<CardTile>()->face->selfImage->SetEnabled(true);
 }
 
 }  // namespace quorix
