@@ -61,6 +61,18 @@ TEST_F(NoviceGuide, HastyTapsSkipNoPageAndLeavingHalfwayStartsOver) {
     EXPECT_EQ(Title(), first);
 }
 
+TEST_F(NoviceGuide, NoTapFallsThroughTheSpotlightWhileAPageFades) {
+    me.guideDone = false;
+    game.SignIn(me);
+    game.RunUntilShown("HallGuide/Page");
+    const Vec2 party = game.Find("MenuPanel/Party")->WorldRect().Center();
+    for (int taps = 0; taps < 1000 && !game.IsShown("HallGuide/Battle"); ++taps) {
+        game.PressAt(party);
+        ASSERT_FALSE(game.IsShown("CardPartyPanel"));
+    }
+    EXPECT_TRUE(game.IsShown("HallGuide/Battle"));
+}
+
 TEST_F(NoviceGuide, TheSpotlightShowsWhatThePageSpeaksOf) {
     me.guideDone = false;
     game.SignIn(me);

@@ -40,7 +40,9 @@ TEST_F(Profile, ANewPlayersNameSurvivesEveryRestart) {
     EXPECT_EQ(game.TextOf("Badge"), "游 客");
 
     Open();
-    Rename("勇者小明");
+    game.Press("UserInfoPanel/Rename");
+    game.Type("NameInput", "勇者小明");
+    game.PressKey(Key::Enter);
     EXPECT_FALSE(game.IsShown("RenameDialog"));
     EXPECT_EQ(game.TextOf("UserInfoPanel/NickName"), "勇者小明");
     EXPECT_EQ(game.TextOf("Badge"), "勇者小明");

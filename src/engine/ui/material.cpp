@@ -42,7 +42,7 @@ void AddBand(std::vector<MeshVertex>& triangles, Vec2 centre, Vec2 halfSize, flo
 }  // namespace
 
 void Material::Bind(Fields& fields) {
-    QUORIX_FIELDS(fields, shader, color, sprite);
+    QUORIX_FIELDS(fields, shader, color, cornerRadius, sprite);
 }
 
 Vec4 Material::GetVector(std::string_view name) const {
@@ -57,12 +57,13 @@ void Material::SetVector(std::string_view name, Vec4 value) {
 void Material::PaintAroundHole(DrawList& list, DrawState state, const Rect& rect) const {
     const bool round = shader == Shader::CircleHole;
     const Vec2 centre = GetVector("_Center");
-    const Vec2 halfSize = round ? Vec2{0} : Vec2{GetFloat("_SliderX"), GetFloat("_SliderY")};
-    const float radius = round ? GetFloat("_Slider") : 0;
-    if (radius <= 0 && (halfSize.x <= 0 || halfSize.y <= 0)) {
+    const Vec2 reach = round ? Vec2{GetFloat("_Slider")} : Vec2{GetFloat("_SliderX"), GetFloat("_SliderY")};
+    if (reach.x <= 0 || reach.y <= 0) {
         list.AddSprite(state, nullptr, rect);
         return;
     }
+    const float radius = round ? reach.x : std::min({cornerRadius, reach.x, reach.y});
+    const Vec2 halfSize = reach - radius;
 
     // The mesh reaches beyond the whole canvas, and the clip cuts it to the image.
     state.clip = VisiblePart(state, rect);

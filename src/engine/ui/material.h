@@ -34,6 +34,8 @@ public:
     Shader shader = Shader::Plain;
     /// Multiplies the image's colour.
     Color color;
+    /// Rounds the corners of a `RectHole`.
+    float cornerRadius = 0;
     /// When set, drawn in place of the image's sprite.
     const Sprite* sprite = nullptr;
 

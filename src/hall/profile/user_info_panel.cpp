@@ -54,6 +54,7 @@ void UserInfoPanel::OnCreate() {
     CloseBtn->onClick.Add(this, &UserInfoPanel::Hide);
     confirmBtn->onClick.Add(this, &UserInfoPanel::ModifyName);
     cancelBtn->onClick.Add(this, &UserInfoPanel::HideModifyDialog);
+    NameInput->onSubmit.Add(this, [this] { confirmBtn->onClick(); });
 }
 
 void UserInfoPanel::OnShow() {
