@@ -1,5 +1,7 @@
 #include "net/load_local_server_data.h"
 
+#include <algorithm>
+
 #include "data/rules/game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -97,7 +99,9 @@ void LoadLocalServerData::ParsingLoadData(const PlayerTexts& texts) {
     Log::Info("解析数据 玩家商城数据：{}", texts.shop);
     SaveData::Shop().ReadRemoteServerInfos(texts.shop);
 
-    if (const auto gold = TryParseInt(texts.gold)) GameData::curGoldNum = GameData::curGoldNumTemp = *gold;
+    if (const auto gold = TryParseInt(texts.gold)) {
+        GameData::curGoldNum = GameData::curGoldNumTemp = std::max(*gold, 0);
+    }
     GameData::bigGiftBag = texts.bigGiftBag;
 }
 

@@ -23,13 +23,16 @@ void ServiceMonitor::RepeatFailedSaves() {
 
 void ServiceMonitor::ListenerServiceState() {
     const bool unconfirmed = SaveQueue::HasFailures() || !SaveQueue::IsIdle();
+    secondsUnconfirmed_ = unconfirmed ? secondsUnconfirmed_ + Time::RealDelta() : 0;
+    // The count misses a server that refuses or hangs, and every outage after the first.
+    const bool alarmed = (serviceState && serviceSaveDataFailTimes >= serviceSaveDataFailMaxTimes) ||
+                         secondsUnconfirmed_ >= kLongestSilence;
     // The overlay's layer is in front of the server-error dialog, whose button would be out of reach.
     const bool wanted = unconfirmed && !GreeterClient::tipQitIs;
     if (overlayIsOpen_ && !wanted) {
         overlayIsOpen_ = false;
         MyTool::CloseUIPanel(UIPanelName::loadingPanel);
-    } else if (wanted && serviceState && serviceSaveDataFailTimes >= serviceSaveDataFailMaxTimes &&
-               MyTool::IsNetworkReachability()) {
+    } else if (!overlayIsOpen_ && wanted && alarmed && MyTool::IsNetworkReachability()) {
         serviceState = false;
         overlayIsOpen_ = true;
         MyTool::OpenUIPanel(UIPanelName::loadingPanel);

@@ -1,5 +1,5 @@
-/// Repeats failed saves until the server confirms them. The first time that several have failed, it holds the
-/// player behind the loading overlay meanwhile.
+/// Repeats failed saves until the server confirms them. It holds the player behind the loading overlay
+/// meanwhile: the first time that several have failed, and whenever they stay unconfirmed for long.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,6 +13,7 @@ public:
     static constexpr int serviceSaveDataFailMaxTimes = 3;
     /// Real seconds.
     static constexpr float kRepeatInterval = 3;
+    static constexpr float kLongestSilence = 15;
 
     static inline Handle<ServiceMonitor> Instance;
     static inline bool dataSaveResult = true;
@@ -30,6 +31,7 @@ private:
     bool serviceState = true;
     bool overlayIsOpen_ = false;
     float secondsSinceAttempt_ = 0;
+    float secondsUnconfirmed_ = 0;
 };
 
 }  // namespace quorix

@@ -9,6 +9,7 @@
 #include "data/player/user_monster_info.h"
 #include "data/player/user_shop_info.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/json/json.h"
 #include "net/client/greeter_client.h"
 #include "net/client/save_keys.h"
@@ -109,6 +110,7 @@ bool SignIn::LoadExistingPlayer() {
 bool SignIn::LoadData() {
     for (; dataLoadIndex < ConstData::allDataKeyInfos.size(); ++dataLoadIndex) {
         const std::string key = ConstData::allDataKeyInfos[dataLoadIndex];
+        if (!Lists(dataKeys, key) && !AdoptIfStored(key)) return false;
         if (!Lists(dataKeys, key)) {
             CreateMissingKey(key);
         } else if (!(key == save_key::kCards ? LoadCardPages() : LoadKey(key))) {
@@ -147,6 +149,19 @@ bool SignIn::LoadKey(const std::string& key) {
     return true;
 }
 
+// A damaged key list must not have defaults written over the records that it leaves out.
+bool SignIn::AdoptIfStored(const std::string& key) {
+    for (;;) {
+        const KeyReply reply = KeyReply::Fetch(deviceId_, key == save_key::kCards ? CardPageKey(0) : key);
+        if (reply.code == kReplySuccess) {
+            dataKeys.DataAllKeys.push_back(key);
+            newAddDataKeys.push_back(key);
+        }
+        if (reply.IsAnswered()) return true;
+        if (!WaitToReadAgain(key)) return false;
+    }
+}
+
 void SignIn::CreateMissingKey(const std::string& key) {
     std::string text = GetNewAddDataDefaultValue(key);
     // Listing a key that was never written would make every later sign-in wait for it without end.
@@ -180,6 +195,8 @@ void SignIn::Keep(const std::string& key, std::string text) {
     } else if (key == save_key::kShop) {
         texts_.shop = std::move(text);
     } else if (key == save_key::kGold) {
+        // Playing on would save a 0 over it.
+        if (!text.empty() && !TryParseInt(text)) throw std::runtime_error("Gold is no number");
         texts_.gold = std::move(text);
     } else if (key == save_key::kBigGiftBag) {
         texts_.bigGiftBag = std::move(text);

@@ -47,6 +47,7 @@ private:
     bool LoadData();
     bool LoadCardPages();
     bool LoadKey(const std::string& key);
+    bool AdoptIfStored(const std::string& key);
     void CreateMissingKey(const std::string& key);
     bool RecordCreatedKeys();
     bool WaitToReadAgain(const std::string& key) const;

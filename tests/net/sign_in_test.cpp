@@ -76,7 +76,7 @@ TEST_F(SigningIn, ReadsEveryPageAndFitsTheCapacity) {
     Prepare(account);
     game.Store("UserMonsterData3", *game.Stored("UserMonsterData2"));
     game.Store("UserMonsterData2", R"({"InfosList":[]})");
-    game.Store("Gold", "abc");
+    game.Store("Gold", "-5");
     ASSERT_TRUE(TrySignIn());
 
     EXPECT_EQ(SaveData::Cards().Count(), 70);

@@ -33,9 +33,12 @@ void BigGiftBagPanel::Bind(Fields& fields) {
 
 void BigGiftBagPanel::OnCreate() {
     kuangObj->SetLocalScale(0);
-    Tweens::Scale(kuangObj, Vec3{1, 1, 0}, kPopInSeconds).OnComplete([this] { ShowBigBag(); });
+    Tweens::Scale(kuangObj, Vec3{1, 1, 0}, kPopInSeconds).OnComplete([this] {
+        ShowBigBag();
+        // After the eggs, or a player who leaves during the pop-in would never get them.
+        GameData::SetUserInfo(GameData::deviceOnlyLogo, ConstData::BigGiftBag, "1", false);
+    });
     AddOnClickEvents();
-    GameData::SetUserInfo(GameData::deviceOnlyLogo, ConstData::BigGiftBag, "1", false);
 }
 
 void BigGiftBagPanel::AddOnClickEvents() {

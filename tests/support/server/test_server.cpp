@@ -43,6 +43,12 @@ struct Breakage {
     Fault fault;
     CallPattern pattern;
     int timesLeft;
+    int sparedLeft;
+};
+
+struct Forgery {
+    CallPattern pattern;
+    std::function<std::string(const std::string&)> forge;
 };
 
 ServerCall Describe(std::string_view method, const Quorix::HelloRequest& request) {
@@ -69,6 +75,10 @@ struct TestServer::State {
             return candidate.timesLeft != 0 && Matches(candidate.pattern, call);
         });
         if (breakage == breakages.end()) return std::nullopt;
+        if (breakage->sparedLeft > 0) {
+            --breakage->sparedLeft;
+            return std::nullopt;
+        }
         if (breakage->timesLeft != kAlways) --breakage->timesLeft;
         if (breakage->fault != Fault::Hold) return breakage->fault;
 
@@ -83,6 +93,11 @@ struct TestServer::State {
         if (!fault || fault == Fault::DropAfter) serve();
         if (fault == Fault::Refuse) reply.set_ret("1");
         if (fault == Fault::Error) reply.set_ret("2");
+
+        const std::scoped_lock lock(mutex);
+        for (const Forgery& forgery : forgeries) {
+            if (Matches(forgery.pattern, call)) reply.set_message(forgery.forge(reply.message()));
+        }
         return fault != Fault::DropBefore && fault != Fault::DropAfter;
     }
 
@@ -99,6 +114,7 @@ struct TestServer::State {
     std::condition_variable changed;
     std::vector<ServerCall> calls;
     std::vector<Breakage> breakages;
+    std::vector<Forgery> forgeries;
     int heldCalls = 0;
     int mendCount = 0;
 
@@ -142,14 +158,20 @@ void TestServer::Store(const std::string& device, const std::string& key, const 
     state_->Running().Store().Write(device, key, text);
 }
 
-void TestServer::Break(Fault fault, CallPattern pattern, int times) {
+void TestServer::Break(Fault fault, CallPattern pattern, int times, int spared) {
     const std::scoped_lock lock(state_->mutex);
-    state_->breakages.push_back({fault, std::move(pattern), times});
+    state_->breakages.push_back({fault, std::move(pattern), times, spared});
+}
+
+void TestServer::Forge(CallPattern pattern, std::function<std::string(const std::string&)> forge) {
+    const std::scoped_lock lock(state_->mutex);
+    state_->forgeries.push_back({std::move(pattern), std::move(forge)});
 }
 
 void TestServer::Mend() {
     const std::scoped_lock lock(state_->mutex);
     state_->breakages.clear();
+    state_->forgeries.clear();
     state_->heldCalls = 0;
     ++state_->mendCount;
     state_->changed.notify_all();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,10 @@ public:
     std::optional<std::string> Stored(const std::string& device, const std::string& key) const;
     void Store(const std::string& device, const std::string& key, const std::string& text);
 
-    /// The next `times` calls that match meet the fault.
-    void Break(Fault fault, CallPattern pattern = {}, int times = kAlways);
+    /// Of the calls that match, the next `spared` are served and then `times` meet the fault.
+    void Break(Fault fault, CallPattern pattern = {}, int times = kAlways, int spared = 0);
+    /// Until Mend, the payload of each reply to a call that matches goes through `forge`, one at a time.
+    void Forge(CallPattern pattern, std::function<std::string(const std::string&)> forge);
     /// Ends all faults and lets the held calls go on.
     void Mend();
     int HeldCalls() const;
