@@ -1,5 +1,6 @@
 #include "battle_screens/stage_test.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 
 namespace quorix {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(Result, AStageFoughtToVictoryUnlocksTheNextAndSavesWhatTheCardsLearnt) {
     Press("NextLevelBtn");
     EXPECT_FALSE(IsShown("GameOverWinPanel"));
     EXPECT_EQ(TextOf("LevelText"), "第 4 话");
+    EXPECT_EQ(Battle().background->GetSprite(), Sprites::Load("Backgrounds/stage_4"));
     RunUntilFighting();
 }
 

@@ -36,11 +36,19 @@ TeamCards RealCards(TeamCards team) {
     return team;
 }
 
+/// A stage is fought in its own scenery, if it has one.
+const Sprite* Battlefield(bool isLevel) {
+    if (!isLevel) return Sprites::Load("Backgrounds/arena");
+    const Sprite* own = Sprites::Load(fmt::format("Backgrounds/stage_{}", SaveData::Profile().LastLevel));
+    return own ? own : Sprites::Load("Backgrounds/battle");
+}
+
 }  // namespace
 
 void BattleSystem::BattleStart() {
     const bool isLevel = GameData::gameMode == GameMode::Level;
     if (isLevel) LevelText->SetText(fmt::format("第 {} 话", SaveData::Profile().LastLevel));
+    background->SetSprite(Battlefield(isLevel));
     turnState = TurnState::NULL_;
     gameState = GameState::Start;
     ClearData();

@@ -35,7 +35,7 @@ QUORIX_COMPONENT(BattleSystem);
 
 void BattleSystem::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Player, Enemy, PlayerCardPos, EnemyCardPos, unitTemplate, markerTemplate,
-                  ActionSlider, StartPoint, EndPoint, actionDialog, TimeText, LevelText, arenaTitle, SpeedBtn,
+                  ActionSlider, StartPoint, EndPoint, actionDialog, background, TimeText, LevelText, arenaTitle, SpeedBtn,
                   PauseBtn, speedIcon, speedText, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
 }
 

@@ -77,6 +77,7 @@ public:
     Handle<GameObject> StartPoint;
     Handle<GameObject> EndPoint;
     Handle<ActionDialog> actionDialog;
+    Handle<Image> background;
     Handle<Text> TimeText;
     Handle<Text> LevelText;
     /// Stands in for `LevelText` in an arena match.

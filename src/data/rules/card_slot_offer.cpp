@@ -8,7 +8,7 @@ namespace quorix {
 
 void CardSlotOffer::Show() const {
     if (GameData::UserCardCountIsMax()) {
-        if (!refusal.empty()) ShowRefusal(refusal, refusalTitle);
+        ShowRefusal(refusal, refusalTitle);
         return;
     }
     const auto playVideo = [remember = accepted] {

@@ -10,6 +10,8 @@ namespace {
 
 /// How much wider and higher than its text the plate is.
 constexpr Vec2 kPlateMargin{88, 32};
+/// The plate stays solid until its text is all but gone, so that the screen beneath never shows through the words.
+constexpr float kPlateFadeSeconds = 0.25f;
 constexpr Color kDarkOutline = Color::Hex(0x2A1648);
 
 bool IsDark(Color color) {
@@ -61,7 +63,7 @@ void ToastPanel::ChooseContrast() {
 void ToastPanel::ShowProgress() {
     const float opacity = Clamp01(fadeTimer);
     txt->SetColor(color.WithAlpha(opacity));
-    plate_->SetAlpha(opacity);
+    plate_->SetAlpha(Clamp01(fadeTimer / kPlateFadeSeconds));
     plate_->Owner()->SetPosition(txt->Owner()->Position());
 }
 

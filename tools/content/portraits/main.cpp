@@ -15,7 +15,7 @@ namespace quorix::content {
 namespace {
 
 constexpr char kUsage[] = R"(usage: portraits_tool CONTENT (--monsters | --stages) ASSETS
-           writes the portraits and head markers, or the stage pictures
+           writes the portraits and head markers, or the stages' pictures and battlefields
        portraits_tool CONTENT --sheet FILE.png CELL_SIZE [heads | stages | PLAN | RARITY | KEY]...
            writes a contact sheet: of all portraits, unless words choose something else)";
 
@@ -30,6 +30,10 @@ void WriteMonsters(const Studio& studio, const Path& assets) {
 void WriteStages(const Studio& studio, const Path& assets) {
     studio.DrawStages(kSpriteScale, [&](const Stage& stage, Picture picture) {
         WriteSprite(assets / "Monster" / fmt::format("stage_{}", stage.id), std::move(picture));
+    });
+    studio.DrawBattlefields([&](const Stage& stage, Picture picture) {
+        WriteSprite(assets / "Backgrounds" / fmt::format("stage_{}", stage.id), std::move(picture),
+                    {.scale = kBattlefieldScale});
     });
 }
 

@@ -30,6 +30,14 @@ std::string SceneryPart(const std::string& name) {
     return "scenery." + name;
 }
 
+/// A part whose x counts from the middle of `size`.
+Picture Render(const PartLibrary& parts, const Ramps& ramps, const std::string& part, Point size, double scale) {
+    const Fittings none;
+    Painter painter(parts, none);
+    painter.Paint(part, {Palette(ramps, "scenery"), Place({size.x / 2, 0})});
+    return RenderSvg(painter.Canvas().Document(size), scale);
+}
+
 struct Enemy {
     const Portrait* portrait;
     /// Written as key+2: it stands some levels above the rest of its team.
@@ -88,10 +96,7 @@ std::vector<Stage> ReadStages(const Table& table, const PartLibrary& parts,
 
 Picture DrawScenery(const PartLibrary& parts, const Ramps& ramps, const std::string& name, double scale) {
     const auto render = [&](const std::string& part) {
-        const Fittings none;
-        Painter painter(parts, none);
-        painter.Paint(part, {Palette(ramps, "scenery"), Place({kStageWidth / 2.0, 0})});
-        return RenderSvg(painter.Canvas().Document({kStageWidth, kStageHeight}), scale);
+        return Render(parts, ramps, part, {kStageWidth, kStageHeight}, scale);
     };
     Picture scenery = render(SceneryPart(name));
     Mask(scenery, render("stage-window"));
@@ -111,6 +116,22 @@ Picture DrawStage(const Stage& stage, Picture scenery, double scale) {
              static_cast<int>(std::lround(corner.y * scale)));
     }
     return scenery;
+}
+
+Picture DrawBattlefield(const PartLibrary& parts, const Ramps& ramps, const std::string& name) {
+    constexpr Point kScreen{750, 1334};
+    const Picture shade = Render(parts, ramps, "battlefield-shade", kScreen, kBattlefieldScale);
+    const int height = shade.Height();
+
+    // The scenery fills the enemy's half, and its reflection the player's.
+    const Picture scenery = Render(parts, ramps, SceneryPart(name), {kStageWidth, kStageHeight}, 1);
+    Picture battlefield(shade.Width(), height, {.a = 255});
+    Draw(battlefield, Resize(scenery, shade.Width(), (height + 1) / 2));
+    for (int y = 0; y < height / 2; ++y) {
+        std::copy_n(&battlefield.At(0, y), shade.Width(), &battlefield.At(0, height - 1 - y));
+    }
+    Draw(battlefield, shade);
+    return battlefield;
 }
 
 }  // namespace quorix::content

@@ -12,6 +12,8 @@ namespace quorix::content {
 /// In design units.
 inline constexpr int kStageWidth = 670;
 inline constexpr int kStageHeight = 346;
+/// Pixels per unit of a battlefield, which shows only around the boards.
+inline constexpr double kBattlefieldScale = 0.5;
 
 struct Stage {
     int id = 0;
@@ -29,5 +31,8 @@ Picture DrawScenery(const PartLibrary& parts, const Ramps& ramps, const std::str
 
 /// The cast of `stage` standing in `scenery`, which was drawn at the same `scale`.
 Picture DrawStage(const Stage& stage, Picture scenery, double scale);
+
+/// The battle screen's background for a stage with the scenery `name`: opaque, and as large as the screen.
+Picture DrawBattlefield(const PartLibrary& parts, const Ramps& ramps, const std::string& name);
 
 }  // namespace quorix::content

@@ -13,6 +13,8 @@ namespace quorix::content {
 /// to each other, so it stays where it is made.
 class Studio {
 public:
+    using TakePicture = std::function<void(const Stage&, Picture)>;
+
     explicit Studio(const Path& content);
     Studio(const Studio&) = delete;
     Studio& operator=(const Studio&) = delete;
@@ -24,9 +26,13 @@ public:
     std::vector<const Portrait*> Choose(std::span<const std::string> words) const;
 
     /// Hands over each stage's picture as it is finished, from several threads at once.
-    void DrawStages(double scale, const std::function<void(const Stage&, Picture)>& take) const;
+    void DrawStages(double scale, const TakePicture& take) const;
+    void DrawBattlefields(const TakePicture& take) const;
 
 private:
+    /// Draws each scenery once, and hands a copy to every stage that has it.
+    void ForEachStage(const std::function<Picture(const std::string& scenery)>& draw, const TakePicture& take) const;
+
     Path content_;
     Table roster_;
     Table look_table_;
