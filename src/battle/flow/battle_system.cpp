@@ -35,8 +35,9 @@ QUORIX_COMPONENT(BattleSystem);
 
 void BattleSystem::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, Player, Enemy, PlayerCardPos, EnemyCardPos, unitTemplate, markerTemplate,
-                  ActionSlider, StartPoint, EndPoint, actionDialog, background, TimeText, LevelText, arenaTitle, SpeedBtn,
-                  PauseBtn, speedIcon, speedText, SpeedSprite, StopOrStart, TimingTotalTime, TimerInter);
+                  ActionSlider, StartPoint, EndPoint, actionDialog, background, TimeText, LevelText,
+                  arenaTitle, SpeedBtn, PauseBtn, speedIcon, speedText, SpeedSprite, StopOrStart,
+                  TimingTotalTime, TimerInter);
 }
 
 void BattleSystem::OnCreate() {

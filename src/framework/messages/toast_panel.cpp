@@ -10,7 +10,8 @@ namespace {
 
 /// How much wider and higher than its text the plate is.
 constexpr Vec2 kPlateMargin{88, 32};
-/// The plate stays solid until its text is all but gone, so that the screen beneath never shows through the words.
+/// The plate stays solid until its text is all but gone, so that the screen beneath never shows through the
+/// words.
 constexpr float kPlateFadeSeconds = 0.25f;
 constexpr Color kDarkOutline = Color::Hex(0x2A1648);
 

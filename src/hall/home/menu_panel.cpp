@@ -30,9 +30,8 @@ void OfferSlotsBefore(const Action& goOn) {
         ShowRedToast("卡槽不足，请先升级或融合卡牌");
         return;
     }
-    const CardSlotOffer offer{.title = "提示",
-                              .content = "卡槽数量即将达到上限，是否要解锁额外道具栏？",
-                              .declined = goOn};
+    const CardSlotOffer offer{
+        .title = "提示", .content = "卡槽数量即将达到上限，是否要解锁额外道具栏？", .declined = goOn};
     offer.Show();
 }
 

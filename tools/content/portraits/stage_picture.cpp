@@ -31,7 +31,8 @@ std::string SceneryPart(const std::string& name) {
 }
 
 /// A part whose x counts from the middle of `size`.
-Picture Render(const PartLibrary& parts, const Ramps& ramps, const std::string& part, Point size, double scale) {
+Picture Render(const PartLibrary& parts, const Ramps& ramps, const std::string& part, Point size,
+               double scale) {
     const Fittings none;
     Painter painter(parts, none);
     painter.Paint(part, {Palette(ramps, "scenery"), Place({size.x / 2, 0})});

@@ -34,14 +34,17 @@ std::vector<const Portrait*> Studio::Choose(std::span<const std::string> words) 
 
 void Studio::DrawStages(double scale, const TakePicture& take) const {
     ForEachStage([&](const std::string& name) { return DrawScenery(parts_, ramps_, name, scale); },
-                 [&](const Stage& stage, Picture scenery) { take(stage, DrawStage(stage, std::move(scenery), scale)); });
+                 [&](const Stage& stage, Picture scenery) {
+                     take(stage, DrawStage(stage, std::move(scenery), scale));
+                 });
 }
 
 void Studio::DrawBattlefields(const TakePicture& take) const {
     ForEachStage([&](const std::string& name) { return DrawBattlefield(parts_, ramps_, name); }, take);
 }
 
-void Studio::ForEachStage(const std::function<Picture(const std::string& scenery)>& draw, const TakePicture& take) const {
+void Studio::ForEachStage(const std::function<Picture(const std::string& scenery)>& draw,
+                          const TakePicture& take) const {
     const auto stages = ReadStages(Table::Load(content_ / "tables/stages.tsv"), parts_, portraits_);
 
     std::map<std::string, Picture> sceneries;
@@ -50,9 +53,7 @@ void Studio::ForEachStage(const std::function<Picture(const std::string& scenery
         auto& [name, picture] = *std::next(sceneries.begin(), static_cast<std::ptrdiff_t>(i));
         picture = draw(name);
     });
-    ParallelFor(stages.size(), [&](std::size_t i) {
-        take(stages[i], sceneries.at(stages[i].scenery));
-    });
+    ParallelFor(stages.size(), [&](std::size_t i) { take(stages[i], sceneries.at(stages[i].scenery)); });
 }
 
 }  // namespace quorix::content

@@ -31,7 +31,8 @@ public:
 
 private:
     /// Draws each scenery once, and hands a copy to every stage that has it.
-    void ForEachStage(const std::function<Picture(const std::string& scenery)>& draw, const TakePicture& take) const;
+    void ForEachStage(const std::function<Picture(const std::string& scenery)>& draw,
+                      const TakePicture& take) const;
 
     Path content_;
     Table roster_;
