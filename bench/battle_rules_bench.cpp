@@ -1,10 +1,9 @@
-#include <chrono>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "figure.h"
 #include "framework/events/event_center.h"
+#include "measures.h"
 #include "support/battle/battle_rig.h"
 
 namespace quorix {
@@ -31,14 +30,13 @@ void HeadlessActions(benchmark::State& state) {
     ActionCounter counter;
     EventCenter::AddListener(EventCode::ON_ACTION_END, &counter, &ActionCounter::Count);
 
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch wall;
     for (auto _ : state) {
         rig.Start(randomTeam(), randomTeam());
         BattleRig::Battle().SetGameSpeed(GameSpeedType::Four);
         while (!BattleRig::IsOver()) World::Step(kFrame);
     }
-    SetFigure(state, counter.actions /
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    SetFigure(state, counter.actions / wall.Seconds());
 
     EventCenter::RemoveListener(EventCode::ON_ACTION_END, &counter, &ActionCounter::Count);
     Log::SetEnabled(true);

@@ -1,88 +1,54 @@
-#include <malloc.h>
-
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 
 #include "battle/screens/combat_log.h"
-#include "engine/render/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "figure.h"
-#include "support/battle/campaign_rig.h"
+#include "players.h"
+#include "windowed_game.h"
 
 namespace quorix {
 namespace {
 
-constexpr int kLateStage = 40;
-constexpr int kCardLevel = 35;
-
-/// Six against six at x4, battle after battle.
-class AutomaticBattles : public CampaignRig {
-public:
-    AutomaticBattles() {
-        Enter(Campaigner(FirstFullStage(kLateStage), kCardLevel));
-        Battle().EnterTiming();
-    }
-};
-
-/// Milliseconds of each frame, shortest first, with the log open. Set-ups and results are among them.
-std::vector<double> FrameTimes() {
-    AutomaticBattles game;
+/// With the log open. Set-ups and results are among the frames.
+void BattleFrames() {
+    CampaignRig game;
+    StartAutomaticBattles(game);
     DrawList list;
     std::vector<double> times(IsQuickRun() ? 3'000 : 18'000);
     for (double& time : times) {
         CombatLog::Instance().Show();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch frame;
         World::Step(UiDriver::kFrame);
         Canvas::BuildDrawList(list);
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        time = frame.Milliseconds();
     }
     std::ranges::sort(times);
-    return times;
+    const std::string what = "Update, layout and draw list, six against six at x4: ";
+    Report(what + "mean", std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()),
+           AtMost(1, "ms"));
+    Report(what + "99th percentile", times[times.size() * 99 / 100], AtMost(2, "ms"));
 }
+QUORIX_FIGURES(BattleFrames);
 
-void BattleFrameMean(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::vector<double> times = FrameTimes();
-        SetFigure(state, std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
-    }
-}
-QUORIX_FIGURE(BattleFrameMean, "Update, layout and draw list, six against six at x4: mean", AtMost(1, "ms"))
-    ->Iterations(1);
-
-void BattleFrameSlowest(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::vector<double> times = FrameTimes();
-        SetFigure(state, times[times.size() * 99 / 100]);
-    }
-}
-QUORIX_FIGURE(BattleFrameSlowest, "Update, layout and draw list, six against six at x4: 99th percentile",
-              AtMost(2, "ms"))
-    ->Iterations(1);
-
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
-/// Counted from the fifth minute, when the pools are full. The local server's share is in it.
-void AutomaticHourMemory(benchmark::State& state) {
+/// Resident memory, so textures, the driver and the local server count too. Only a sample of the frames is
+/// drawn.
+void AutomaticHour() {
     constexpr float kWarmUpSeconds = 300;
-    AutomaticBattles game;
+    Window window;
+    WindowedGame game(window);
+    StartAutomaticBattles(game);
     game.frameSeconds = IsQuickRun() ? 0.25f : 1.0f / 30;
-    const auto heapAfter = [&game](float seconds) {
-        game.Run(seconds);
-        // The test server keeps a copy of every call.
-        game.server.ForgetCalls();
-        return HeapMegabytes();
-    };
-    for (auto _ : state) {
-        const double warm = heapAfter(kWarmUpSeconds);
-        SetFigure(state, heapAfter(CampaignRig::Battle().result) - warm);
-    }
+    game.drawsEvery = IsQuickRun() ? 61 : 31;
+
+    game.Run(kWarmUpSeconds);
+    const double warm = ResidentMegabytes();
+    game.Run(CampaignRig::Battle().result);
+    Report("Memory growth over the automatic hour, from its fifth minute", ResidentMegabytes() - warm,
+           AtMost(5, "MB"));
 }
-QUORIX_FIGURE(AutomaticHourMemory, "Heap growth over the automatic hour", AtMost(2, "MB"))->Iterations(1);
+QUORIX_FIGURES(AutomaticHour);
 
 }  // namespace
 }  // namespace quorix

@@ -1,14 +1,12 @@
-#include <SDL.h>
-
-#include <chrono>
-#include <ctime>
-
+#include "engine/scene/fields.h"
 #include "engine/scene/layout.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/window/main_loop.h"
 #include "figure.h"
+#include "measures.h"
 
 namespace quorix {
 
@@ -16,7 +14,21 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-/// Sixty tiles of 25 objects and one label each, all of them on screen.
+/// Polls a clock in every frame, as many components of the game do.
+class Countdown : public Component {
+public:
+    void OnUpdate() override {
+        secondsLeft_ -= Time::Delta();
+        if (secondsLeft_ < 0) secondsLeft_ = 1;
+    }
+
+private:
+    float secondsLeft_ = 1;
+};
+
+QUORIX_COMPONENT(Countdown);
+
+/// Sixty tiles of 25 objects each, all of them on screen. Each tile has a label and two per-frame hooks.
 class CrowdedScene {
 public:
     CrowdedScene() {
@@ -25,10 +37,13 @@ public:
               <Repeat count="60" var="tile">
                 <Image name="Tile{tile}" sprite="UI/button_orange">
                   <Button/>
+                  <Countdown/>
                   <Repeat count="23" columns="6" step="18,18">
                     <Image name="Pip{i}" at="6,6,16,16" sprite="UI/circle"/>
                   </Repeat>
-                  <Text name="Label" at="0,84,120,36" style="body" text="等级 {tile}"/>
+                  <Text name="Label" at="0,84,120,36" style="body" text="等级 {tile}">
+                    <Countdown/>
+                  </Text>
                 </Image>
               </Repeat>
             </GridLayout>)")
@@ -60,27 +75,16 @@ void HeadlessStep(benchmark::State& state) {
     const CrowdedScene scene;
     for (auto _ : state) World::Step(kFrame);
 }
-QUORIX_FIGURE(HeadlessStep, "Headless step of 1,500 objects with 60 labels", AtMost(20, "µs"));
+QUORIX_FIGURE(HeadlessStep, "Headless step of 1,500 objects with 60 labels and 120 per-frame hooks",
+              AtMost(20, "µs"));
 
-/// The real main loop at 60 frames a second; without a display, in a window that nobody sees.
-void IdleWindow(benchmark::State& state) {
-    constexpr int kWarmUpFrames = 10;
-    if (!SDL_getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+void IdleWindow() {
     MainLoop loop;
     const CrowdedScene scene;
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) loop.RunFrame();
-
-    const std::chrono::duration<double> length(IsQuickRun() ? 1 : 5);
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::clock_t processorStart = std::clock();
-        while (std::chrono::steady_clock::now() - start < length) loop.RunFrame();
-        const double processorSeconds = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
-        SetFigure(state, 100 * processorSeconds / length.count());
-    }
+    Report("Share of a core while nothing moves, 1,500 objects with 60 labels", ShareOfACore(loop),
+           AtMost(5, "%"));
 }
-QUORIX_FIGURE(IdleWindow, "Share of a core while nothing moves, 1,500 objects with 60 labels", AtMost(5, "%"))
-    ->Iterations(1);
+QUORIX_FIGURES(IdleWindow);
 
 }  // namespace
 

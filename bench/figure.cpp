@@ -20,10 +20,16 @@ struct Figure {
 };
 
 bool quickRun = false;
+bool allMet = true;
 
 std::map<std::string, Figure>& Figures() {
     static std::map<std::string, Figure> figures;
     return figures;
+}
+
+void PrintLine(std::string_view verdict, double value, std::string_view unit, std::string_view goal,
+               std::string_view description) {
+    fmt::print("{:<6}  {:>9.3f} {:<2} {:<23}  {}\n", verdict, value, unit, goal, description);
 }
 
 /// Prints one line for each figure.
@@ -33,21 +39,16 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const auto& [description, target] = Figures().at(run.run_name.function_name);
+            const std::string& name = run.run_name.function_name;
             if (run.error_occurred) {
-                fmt::print("MISSED  {}: {}\n", description, run.error_message);
-                allMet_ = false;
-                continue;
+                fmt::print("MISSED  {}: {}\n", name, run.error_message);
+                allMet = false;
+            } else if (Figures().contains(name)) {
+                const auto& [description, target] = Figures().at(name);
+                Report(description, ValueOf(run, target.unit), target);
             }
-            const double value = ValueOf(run, target.unit);
-            const bool met = target.isMinimum ? value >= target.limit : value <= target.limit;
-            fmt::print("{:<6}  {:>10.3f} {:<4} (target: at {} {:g})  {}\n", met ? "ok" : "MISSED", value,
-                       target.unit, target.isMinimum ? "least" : "most", target.limit, description);
-            allMet_ = allMet_ && met;
         }
     }
-
-    bool AllMet() const { return allMet_; }
 
 private:
     static double ValueOf(const Run& run, const std::string& unit) {
@@ -56,14 +57,24 @@ private:
             {"s", 1}, {"ms", 1e3}, {"µs", 1e6}, {"ns", 1e9}};
         return run.real_accumulated_time / static_cast<double>(run.iterations) * kPerSecond.at(unit);
     }
-
-    bool allMet_ = true;
 };
 
 }  // namespace
 
 void SetFigure(benchmark::State& state, double value) {
     state.counters[kFigureCounter] = value;
+}
+
+void Report(const std::string& description, double value, const Target& target) {
+    const bool met = target.isMinimum ? value >= target.limit : value <= target.limit;
+    const std::string goal =
+        fmt::format("(target: at {} {:g})", target.isMinimum ? "least" : "most", target.limit);
+    PrintLine(met ? "ok" : "MISSED", value, target.unit, goal, description);
+    allMet = allMet && met;
+}
+
+void Remark(const std::string& description, double value, const std::string& unit) {
+    if (!quickRun) PrintLine("", value, unit, "", description);
 }
 
 bool IsQuickRun() {
@@ -74,6 +85,17 @@ benchmark::internal::Benchmark* AddFigure(const char* name, void (*function)(ben
                                           std::string description, Target target) {
     Figures().emplace(name, Figure{std::move(description), std::move(target)});
     return benchmark::RegisterBenchmark(name, function)->UseRealTime();
+}
+
+benchmark::internal::Benchmark* AddFigures(const char* name, void (*function)()) {
+    const auto runOnce = [function](benchmark::State& state) {
+        try {
+            for (auto _ : state) function();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    };
+    return benchmark::RegisterBenchmark(name, runOnce)->Iterations(1);
 }
 
 }  // namespace quorix
@@ -91,5 +113,5 @@ int main(int argc, char** argv) {
     quorix::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return quorix::allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

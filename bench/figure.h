@@ -15,6 +15,11 @@
     [[maybe_unused]] static auto* const kFigure##function = \
         ::quorix::AddFigure(#function, function, description, target)
 
+/// For several figures that come out of one long run: `function()` runs once and calls `Report` for each.
+/// An exception counts as a miss.
+#define QUORIX_FIGURES(function) \
+    [[maybe_unused]] static auto* const kFigures##function = ::quorix::AddFigures(#function, function)
+
 namespace quorix {
 
 struct Target {
@@ -33,10 +38,16 @@ inline Target AtLeast(double limit, std::string unit) {
 /// The measured value, in the target's unit.
 void SetFigure(benchmark::State& state, double value);
 
+/// Prints a figure beside its target.
+void Report(const std::string& description, double value, const Target& target);
+/// Prints a measurement that has no target, unless the run is a quick one.
+void Remark(const std::string& description, double value, const std::string& unit);
+
 /// With `--quick` a benchmark that sets its own length should keep it short.
 bool IsQuickRun();
 
 benchmark::internal::Benchmark* AddFigure(const char* name, void (*function)(benchmark::State&),
                                           std::string description, Target target);
+benchmark::internal::Benchmark* AddFigures(const char* name, void (*function)());
 
 }  // namespace quorix

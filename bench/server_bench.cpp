@@ -3,12 +3,12 @@
 #include <myrpc.grpc.pb.h>
 
 #include <atomic>
-#include <chrono>
 #include <list>
 #include <mutex>
 #include <thread>
 
 #include "figure.h"
+#include "measures.h"
 #include "server/game_store.h"
 #include "server/server.h"
 #include "support/server/raw_client.h"
@@ -53,37 +53,37 @@ private:
 };
 
 /// Every write has a new text, because SQLite does not touch the disk for an unchanged one.
-double ConfirmedWritesPerSecond(int port, std::chrono::duration<double> length) {
+double ConfirmedWritesPerSecond(int port, double seconds) {
     static std::atomic<int> serial = 0;
     std::atomic<int> confirmed = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch wall;
     {
         std::list<std::jthread> clients;
         for (int i = 0; i < kClients; ++i) {
             clients.emplace_back([&, device = std::to_string(i)] {
                 RawClient client(port);
-                while (std::chrono::steady_clock::now() - start < length) {
+                while (wall.Seconds() < seconds) {
                     const std::string text = fmt::format("{:{}}", ++serial, kRecordBytes);
                     if (client.Set(device, "UserData", text).ret() == "0") ++confirmed;
                 }
             });
         }
     }
-    return confirmed / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return confirmed / wall.Seconds();
 }
 
 /// The two take turns, so that other load on the machine falls on both.
 void ServerWrites(benchmark::State& state) {
     const int rounds = IsQuickRun() ? 2 : 6;
-    const std::chrono::milliseconds roundLength(500);
+    constexpr double kRoundSeconds = 0.5;
     const TempFolder folder;
     const BareServer bare(folder.File("bare.db"));
     const server::Server real({.databaseFile = folder.File("real.db")});
     for (auto _ : state) {
         double bareRate = 0, realRate = 0;
         for (int round = 0; round < rounds; ++round) {
-            bareRate += ConfirmedWritesPerSecond(bare.Port(), roundLength);
-            realRate += ConfirmedWritesPerSecond(real.Port(), roundLength);
+            bareRate += ConfirmedWritesPerSecond(bare.Port(), kRoundSeconds);
+            realRate += ConfirmedWritesPerSecond(real.Port(), kRoundSeconds);
         }
         SetFigure(state, 100 * realRate / bareRate);
     }
@@ -109,39 +109,33 @@ std::vector<server::Rival> ManyPlayers() {
     return players;
 }
 
-/// Built once, because filling it takes far longer than measuring.
-int CrowdedServerPort() {
-    static const TempFolder folder;
-    static const server::Server crowded = [] {
-        std::ignore = server::GameStore(folder.File("crowded.db"), ManyPlayers);
-        return server::Server({.databaseFile = folder.File("crowded.db")});
-    }();
-    return crowded.Port();
-}
-
 /// Asks about a different player, and a different page, each time.
-void MeasureCall(benchmark::State& state, const char* method) {
+double MeanCallMilliseconds(int port, const char* method) {
     constexpr int kStride = 7919, kPageSize = 7;
-    RawClient client(CrowdedServerPort());
-    int player = 0;
-    for (auto _ : state) {
-        player = (player + kStride) % kPlayers;
+    const int calls = IsQuickRun() ? 100 : 1000;
+    RawClient client(port);
+    const Stopwatch wall;
+    for (int call = 1; call <= calls; ++call) {
+        const int player = call * kStride % kPlayers;
         const RawClient::Fields request = {{"WeiChatCode", PlayerName(player)},
                                            {"rank1", std::to_string(player + 1)},
                                            {"rank2", std::to_string(player + kPageSize)}};
-        if (client.Call(method, request).ret() != "0") state.SkipWithError("the call failed");
+        if (client.Call(method, request).ret() != "0")
+            throw std::runtime_error(fmt::format("{} failed", method));
     }
+    return wall.Milliseconds() / calls;
 }
 
-void RankingPage(benchmark::State& state) {
-    MeasureCall(state, "GetRankInfoByRank");
+void CrowdedServer() {
+    const TempFolder folder;
+    std::ignore = server::GameStore(folder.File("crowded.db"), ManyPlayers);
+    const server::Server crowded({.databaseFile = folder.File("crowded.db")});
+    Report("A ranking page among 100,000 players", MeanCallMilliseconds(crowded.Port(), "GetRankInfoByRank"),
+           AtMost(5, "ms"));
+    Report("Finding an opponent among 100,000 players", MeanCallMilliseconds(crowded.Port(), "FindEnemy"),
+           AtMost(5, "ms"));
 }
-QUORIX_FIGURE(RankingPage, "A ranking page among 100,000 players", AtMost(5, "ms"));
-
-void OpponentMatch(benchmark::State& state) {
-    MeasureCall(state, "FindEnemy");
-}
-QUORIX_FIGURE(OpponentMatch, "Finding an opponent among 100,000 players", AtMost(5, "ms"));
+QUORIX_FIGURES(CrowdedServer);
 
 }  // namespace
 }  // namespace quorix

@@ -1,7 +1,7 @@
 #include "data/rules/game_data.h"
 #include "figure.h"
 #include "net/load_local_server_data.h"
-#include "support/game/game_driver.h"
+#include "players.h"
 
 namespace quorix {
 namespace {
@@ -9,9 +9,7 @@ namespace {
 /// From the login's confirmation to the frame that shows the start screen.
 void SignInWithAFullBox(benchmark::State& state) {
     GameDriver game;
-    Account account;
-    account.AddCards(ConstData::userCardMaxCount);
-    account.WriteTo(game.server, game.device.identifier);
+    Veteran().WriteTo(game.server, game.device.identifier);
     for (auto _ : state) {
         state.PauseTiming();
         game.Quit();

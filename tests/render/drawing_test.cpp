@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/render/offscreen_target.h"
+#include "engine/render/preloader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
@@ -171,7 +172,7 @@ TEST_F(Frames, OnlyAnOpaqueFullScreenPictureHidesWhatIsBelow) {
     EXPECT_EQ(Draw().items, 4);
 
     list.AddSprite({}, Sprites::Load("wall"), kCanvasRect);
-    list.AddSprite({}, Sprites::Load("wall"), {0, 0, 600, 600});
+    list.AddSprite({}, Sprites::Load("wall"), {0, 0, 300, 300});
     const Renderer::Work result = Draw();
     EXPECT_EQ(result.items, 2);
     EXPECT_EQ(result.drawCalls, 1);
@@ -184,8 +185,42 @@ TEST_F(Frames, PicturesNoLongerDrawnMakeRoom) {
         list.Clear();
         list.AddSprite({}, Sprites::Load(name), {0, 0, 300, 300});
         Draw();
-        EXPECT_EQ(renderer.TextureBytes(), kSide * kSide * sizeof(Uint32));
+        EXPECT_EQ(renderer.Textures().Bytes(), kSide * kSide * sizeof(Uint32));
     }
+}
+
+TEST_F(Frames, ItemsShareADrawCallUnlessOneLiesBetweenThem) {
+    WritePng("back.png", 8, kRed);
+    WritePng("face.png", 8, kGreen);
+    const auto addCard = [&](float x) {
+        list.AddSprite({}, Sprites::Load("back"), {x, 0, 100, 100});
+        list.AddSprite({}, Sprites::Load("face"), {x + 20, 20, 60, 60});
+    };
+    list.AddSprite({}, nullptr, kCanvasRect);
+    for (const float x : {-300.0f, -100.0f, 100.0f}) addCard(x);
+    EXPECT_EQ(Draw().drawCalls, 3);
+
+    addCard(140);
+    renderer.Invalidate();
+    EXPECT_EQ(Draw().drawCalls, 5);
+}
+
+TEST_F(Drawing, ListedFoldersAreLoadedAheadAsFarAsTheBudgetGoes) {
+    constexpr int kSide = 20;
+    constexpr std::size_t kBytes = kSide * kSide * sizeof(Uint32);
+    for (int i = 0; i < 10; ++i) WritePng("Ahead/" + std::to_string(i) + ".png", kSide, kRed);
+    WritePng("Later/unlisted.png", kSide, kRed);
+    Write("preload.txt", "# A comment\nAhead\n");
+    const OffscreenTarget target{8, 8};
+    const RenderDevice device(target.Get());
+    const auto bytesLoaded = [&](std::size_t budget) {
+        TextureCache textures(device, budget);
+        Preloader preloader(textures);
+        while (preloader.Continue(2)) std::this_thread::yield();
+        return textures.Bytes();
+    };
+    EXPECT_EQ(bytesLoaded(100 * kBytes), 10 * kBytes);
+    EXPECT_LE(bytesLoaded(3 * kBytes), 4 * kBytes);
 }
 
 TEST_F(Frames, AScaledTextIsDrawnAgainOnceItRests) {

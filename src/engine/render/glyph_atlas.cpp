@@ -1,11 +1,14 @@
 #include "engine/render/glyph_atlas.h"
 
+#include <algorithm>
+
 namespace quorix {
 
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr std::size_t kMaxPages = 6;
+// Small, because the frame that needs a new page waits for the driver to clear it.
+constexpr int kPageSize = 512;
+constexpr std::size_t kMaxPages = 16;
 // Shelves come in few heights, so that glyphs of similar sizes share them.
 constexpr int kShelfStep = 8;
 // Filtering reads one pixel beyond a glyph's quad, and the quad takes in one more to fade out smoothly.
@@ -34,7 +37,7 @@ void GlyphAtlas::Trim() {
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const int width = bitmap.width + 2 * kPadding;
     const int height = bitmap.height + 2 * kPadding;
-    if (bitmap.coverage.empty() || width > kPageSize || height > kPageSize) return {};
+    if (bitmap.coverage.empty()) return {};
 
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, White(0, device_.premultiplied));
     for (int y = 0; y < bitmap.height; ++y) {
@@ -51,24 +54,28 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     constexpr int kMargin = kPadding - kGutter;
     const Vec2 size(width - 2 * kGutter, height - 2 * kGutter);
     const Vec2 bottomLeft(bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin);
-    const Vec2 uvBottomLeft = Vec2(place.x + kGutter, place.y + height - kGutter) / float{kPageSize};
+    const auto side = static_cast<float>(shelf.pageSize);
+    const Vec2 uvBottomLeft = Vec2(place.x + kGutter, place.y + height - kGutter) / side;
     return {shelf.page,
             {bottomLeft.x, bottomLeft.y, size.x, size.y},
-            {uvBottomLeft.x, uvBottomLeft.y, size.x / kPageSize, -size.y / kPageSize}};
+            {uvBottomLeft.x, uvBottomLeft.y, size.x / side, -size.y / side}};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfWithRoom(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
+        if (shelf.height == height && shelf.used + width <= shelf.pageSize) return shelf;
     }
-    int top = shelves_.empty() ? kPageSize : shelves_.back().top + shelves_.back().height;
-    if (top + height > kPageSize) {
-        pages_.push_back(device_.CreateTexture(kPageSize, kPageSize));
-        top = 0;
+    if (!shelves_.empty()) {
+        const Shelf last = shelves_.back();
+        const int top = last.top + last.height;
+        if (top + height <= last.pageSize && width <= last.pageSize) {
+            return shelves_.emplace_back(Shelf{last.page, last.pageSize, top, height});
+        }
     }
-    shelves_.push_back({pages_.back().get(), top, height});
-    return shelves_.back();
+    const int pageSize = std::max({kPageSize, width, height});
+    pages_.push_back(device_.CreateTexture(pageSize, pageSize));
+    return shelves_.emplace_back(Shelf{pages_.back().get(), pageSize, 0, height});
 }
 
 }  // namespace quorix

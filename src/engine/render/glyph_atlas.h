@@ -30,6 +30,7 @@ public:
 private:
     struct Shelf {
         SDL_Texture* page;
+        int pageSize;
         int top;
         int height;
         int used = 0;

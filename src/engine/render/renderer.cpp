@@ -55,10 +55,13 @@ Renderer::Work Renderer::Draw(const DrawList& list, const Viewport& viewport) {
         invalid_ = false;
     }
 
+    RequestPictures(list);
     Work work;
+    batches_.Clear();
     for (const Rect& area : damage.Areas())
         work.items += PaintArea(list, WithRoundingMargin(area, viewport_));
-    work.drawCalls = batches_.Submit();
+    work.drawCalls = batches_.Arrange();
+    batches_.Submit();
     textures_.Trim();
     return work;
 }
@@ -74,6 +77,13 @@ Damage Renderer::FindDamage(const DrawList& list) {
     drawn_ = list;
     firstDrawn_ = first;
     return damage;
+}
+
+/// A new screen's pictures are then read side by side, while this thread rasterises its texts.
+void Renderer::RequestPictures(const DrawList& list) {
+    for (const DrawItem& item : std::span(list.Items()).subspan(firstDrawn_)) {
+        if (item.sprite) textures_.Request(*item.sprite, SpriteScale(list, item) * viewport_.Scale());
+    }
 }
 
 void Renderer::ClearTarget() {
@@ -113,7 +123,7 @@ int Renderer::PaintArea(const DrawList& list, const Rect& area) {
     const Rect reached = WithRoundingMargin(area, viewport_);
     const auto items = std::span(list.Items()).subspan(FirstVisibleItem(list, reached));
     if (items.empty() || !Hides(list, items.front(), reached)) {
-        batches_.SetClip(ToPixelRect(area, viewport_));
+        batches_.BeginShape(ToPixelRect(area, viewport_));
         Paint(list, {.state = {.tint = Color::Hex(kBackdrop)}, .rect = kCanvasRect});
     }
     int count = 0;
@@ -121,7 +131,7 @@ int Renderer::PaintArea(const DrawList& list, const Rect& area) {
         if (!item.VisibleBounds().Overlaps(reached)) continue;
         const SDL_Rect clip = ToPixelRect(item.state.clip.Intersection(area), viewport_);
         if (SDL_RectEmpty(&clip)) continue;
-        batches_.SetClip(clip);
+        batches_.BeginShape(clip);
         Paint(list, item);
         ++count;
     }

@@ -15,7 +15,7 @@ public:
     struct Options {
         /// The target holds the last frame even after presenting, so only what differs needs painting.
         bool targetKeepsPicture = true;
-        std::size_t textureBudgetBytes = 64 << 20;
+        std::size_t textureBudgetBytes = 56 << 20;
     };
 
     struct Work {
@@ -32,7 +32,9 @@ public:
     /// Makes the next `Draw` paint everything, the bars beside the canvas included.
     void Invalidate() { invalid_ = true; }
 
-    std::size_t TextureBytes() const { return textures_.Bytes(); }
+    TextureCache& Textures() { return textures_; }
+    /// The draw calls of the last `Draw` that made any. Valid until the next.
+    const TriangleBatches& LastBatches() const { return batches_; }
 
 private:
     struct Material {
@@ -42,6 +44,7 @@ private:
     };
 
     Damage FindDamage(const DrawList& list);
+    void RequestPictures(const DrawList& list);
     void ClearTarget();
     Material MaterialOf(const DrawList& list, const DrawItem& item);
     bool Hides(const DrawList& list, const DrawItem& item, const Rect& area);

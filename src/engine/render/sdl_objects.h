@@ -24,7 +24,8 @@ void RequestTrueColor();
 
 /// What we draw into, and how its textures hold transparency.
 struct RenderDevice {
-    static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+    /// As a PNG file holds its pixels, so that they need no converting.
+    static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
     explicit RenderDevice(SDL_Renderer* sdlRenderer);
 

@@ -93,10 +93,16 @@ const Sprite* Sprites::Load(std::string_view path) {
     return nullptr;
 }
 
+std::vector<std::string> Sprites::List(std::string_view folder) {
+    std::vector<std::string> paths = Resources::List(folder, ".png");
+    std::erase_if(paths,
+                  [](const auto& path) { return path.ends_with(".half") || path.ends_with(".quarter"); });
+    return paths;
+}
+
 std::vector<const Sprite*> Sprites::LoadAll(std::string_view folder) {
     std::vector<const Sprite*> sprites;
-    for (const std::string& path : Resources::List(folder, ".png")) {
-        if (path.ends_with(".half") || path.ends_with(".quarter")) continue;
+    for (const std::string& path : List(folder)) {
         for (const Sprite& sprite : LoadPicture(path)) sprites.push_back(&sprite);
     }
     return sprites;

@@ -44,6 +44,9 @@ namespace Sprites {
 /// "UI/button_primary", or "Number/digits#7" for a part of a sheet. Null when there is no such sprite.
 const Sprite* Load(std::string_view path);
 
+/// The paths of the pictures in and below `folder`, in order.
+std::vector<std::string> List(std::string_view folder);
+
 /// Every sprite in and below `folder`, in path order. A sheet comes first and is followed by its parts.
 std::vector<const Sprite*> LoadAll(std::string_view folder);
 

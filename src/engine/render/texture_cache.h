@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/render/sdl_objects.h"
+#include "engine/render/picture_reader.h"
 
 namespace quorix {
 
@@ -23,7 +23,12 @@ public:
     };
 
     TextureCache(const RenderDevice& device, std::size_t budgetBytes)
-        : device_(device), budget_(budgetBytes) {}
+        : device_(device), reader_(device.premultiplied), budget_(budgetBytes) {}
+
+    /// Starts reading, on another thread, what `Get` with the same arguments would have to wait for.
+    void Request(const Sprite& sprite, float pixelsPerUnit);
+    /// Makes textures of the requests that have been read. Returns how many are still under way.
+    std::size_t CollectRequests();
 
     /// For drawing `sprite` with that many screen pixels to its design unit. Valid until the next `Trim`.
     const Entry& Get(const Sprite& sprite, float pixelsPerUnit);
@@ -32,16 +37,22 @@ public:
     void Trim();
 
     std::size_t Bytes() const { return bytes_; }
+    bool IsFull() const { return bytes_ >= budget_; }
 
 private:
-    Entry Load(const Sprite& picture, int level) const;
+    /// A picture and one of its levels.
+    using Key = std::pair<const Sprite*, int>;
+
+    /// Waits for that request.
+    Entry& Collect(Key key);
 
     const RenderDevice& device_;
+    PictureReader reader_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
-    /// By picture and level; each level has half the side of the one before.
-    std::map<std::pair<const Sprite*, int>, Entry> entries_;
+    std::map<Key, Entry> entries_;
+    std::map<Key, std::future<PictureReader::Pixels>> requests_;
 };
 
 }  // namespace quorix

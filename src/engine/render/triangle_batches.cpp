@@ -1,6 +1,8 @@
 #include "engine/render/triangle_batches.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace quorix {
 
@@ -10,14 +12,26 @@ Uint8 ToByte(float fraction) {
     return fraction > 0 ? static_cast<Uint8>(std::min(fraction, 1.0f) * 255 + 0.5f) : 0;
 }
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
 
+bool TriangleBatches::State::operator==(const State& other) const {
+    return texture == other.texture && blend == other.blend && SDL_RectEquals(&clip, &other.clip);
+}
+
+void TriangleBatches::BeginShape(const SDL_Rect& clip) {
+    clip_ = clip;
+    shapeIsOpen_ = false;
+}
+
 void TriangleBatches::SetMaterial(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (!batches_.empty()) {
-        const Batch& last = batches_.back();
-        if (last.texture == texture && last.blend == blend && SDL_RectEquals(&last.clip, &clip_)) return;
-    }
-    batches_.push_back({texture, blend, clip_, static_cast<int>(vertices_.size())});
+    const State state{texture, blend, clip_};
+    if (shapeIsOpen_ && shapes_.back().state == state) return;
+    shapes_.push_back({state, static_cast<int>(vertices_.size())});
+    shapeIsOpen_ = true;
 }
 
 void TriangleBatches::AddVertex(Vec2 position, Vec2 uv, const Color& color) {
@@ -36,23 +50,75 @@ void TriangleBatches::AddQuad(const Placement& toPixels, const Rect& rect, const
     }
 }
 
-int TriangleBatches::Submit() {
+int TriangleBatches::Arrange() {
+    for (Shape& shape : shapes_) {
+        if (shape.vertexCount == 0) continue;
+        const SDL_Rect whole = BoundsOf(shape);
+        if (!SDL_IntersectRect(&whole, &shape.state.clip, &shape.bounds)) continue;
+        if (SDL_RectEquals(&whole, &shape.bounds)) shape.state.clip = {};
+
+        Batch& batch = BatchFor(shape);
+        batch.shapes.push_back(&shape);
+        batch.vertexCount += shape.vertexCount;
+        SDL_UnionRect(&batch.bounds, &shape.bounds, &batch.bounds);
+    }
     for (const Batch& batch : batches_) {
-        SDL_RenderSetClipRect(device_.renderer, &batch.clip);
-        if (batch.texture) {
-            SDL_SetTextureBlendMode(batch.texture, batch.blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(device_.renderer, batch.blend);
+        for (const Shape* shape : batch.shapes) {
+            const auto first = vertices_.begin() + shape->firstVertex;
+            arranged_.insert(arranged_.end(), first, first + shape->vertexCount);
         }
-        SDL_RenderGeometry(device_.renderer, batch.texture, vertices_.data() + batch.firstVertex,
-                           batch.vertexCount, nullptr, 0);
+    }
+    return static_cast<int>(batches_.size());
+}
+
+void TriangleBatches::Submit() const {
+    const SDL_Vertex* next = arranged_.data();
+    for (const Batch& batch : batches_) {
+        const auto& [texture, blend, clip] = batch.state;
+        SDL_RenderSetClipRect(device_.renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(device_.renderer, blend);
+        }
+        SDL_RenderGeometry(device_.renderer, texture, next, batch.vertexCount, nullptr, 0);
+        next += batch.vertexCount;
     }
     SDL_RenderSetClipRect(device_.renderer, nullptr);
+}
 
-    const int drawCalls = static_cast<int>(batches_.size());
-    batches_.clear();
+void TriangleBatches::Clear() {
+    shapeIsOpen_ = false;
     vertices_.clear();
-    return drawCalls;
+    shapes_.clear();
+    batches_.clear();
+    arranged_.clear();
+}
+
+SDL_Rect TriangleBatches::BoundsOf(const Shape& shape) const {
+    // Further out than any screen reaches, and still far from overflowing.
+    constexpr float kFar = 1 << 20;
+    Vec2 low{kFar}, high{-kFar};
+    for (const SDL_Vertex& vertex : std::span(vertices_).subspan(shape.firstVertex, shape.vertexCount)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const auto down = [=](float pixels) { return static_cast<int>(std::floor(std::max(pixels, -kFar))); };
+    const auto up = [=](float pixels) { return static_cast<int>(std::ceil(std::min(pixels, kFar))); };
+    return {down(low.x), down(low.y), up(high.x) - down(low.x), up(high.y) - down(low.y)};
+}
+
+/// The earliest that comes after everything below the shape. A new one also goes as early as it may, so that
+/// in a grid of cards all the portraits come before the first frame, and the frames can share a batch.
+TriangleBatches::Batch& TriangleBatches::BatchFor(const Shape& shape) {
+    const auto liesBelow = [&](const Shape* other) { return Overlap(other->bounds, shape.bounds); };
+    Batch* earliest = nullptr;
+    auto batch = batches_.rbegin();
+    for (; batch != batches_.rend(); ++batch) {
+        if (batch->state == shape.state) earliest = &*batch;
+        if (Overlap(batch->bounds, shape.bounds) && std::ranges::any_of(batch->shapes, liesBelow)) break;
+    }
+    return earliest ? *earliest : *batches_.insert(batch.base(), {shape.state});
 }
 
 SDL_Color TriangleBatches::ToVertexColor(const Color& color) const {
@@ -64,7 +130,7 @@ void TriangleBatches::Append(Vec2 position, Vec2 uv, SDL_Color color) {
     // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
     const SDL_FPoint inTexture{std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
     vertices_.push_back({{position.x, position.y}, color, inTexture});
-    ++batches_.back().vertexCount;
+    ++shapes_.back().vertexCount;
 }
 
 }  // namespace quorix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/fonts.h"
 #include "engine/scene/time.h"
@@ -29,6 +30,8 @@ MainLoop::~MainLoop() = default;
 void MainLoop::Run() {
     // The time that loading took is not the first frame's.
     lastFrame_ = Clock::now();
+    RunFrame();
+    Log::Info("{}", kFirstFrameLogLine);
     while (!Application::QuitRequested()) RunFrame();
 }
 
@@ -42,7 +45,8 @@ void MainLoop::RunFrame() {
 
     if (!window_->IsVisible()) return;
     Canvas::BuildDrawList(list_);
-    window_->Present(list_);
+    if (window_->Draw(list_)) window_->Present();
+    window_->Preload();
 }
 
 /// Frames keep to a grid so that oversleeping does not lower the rate, but a late one is not made up for.

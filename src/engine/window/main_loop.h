@@ -12,6 +12,8 @@ class Window;
 /// Steps the world on the machine's clock, at the target frame rate, and shows it in a window.
 class MainLoop {
 public:
+    static constexpr const char* kFirstFrameLogLine = "The first frame is on the screen";
+
     /// Throws std::runtime_error without a display or a Chinese font.
     MainLoop();
     ~MainLoop();
@@ -20,6 +22,8 @@ public:
     void Run();
     /// Waits until the next frame is due, and runs it.
     void RunFrame();
+
+    Window& GetWindow() { return *window_; }
 
 private:
     using Clock = std::chrono::steady_clock;

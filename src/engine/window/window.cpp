@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <string_view>
 
@@ -67,6 +71,18 @@ bool KeepsPictureWhenPresenting() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+/// The software rasteriser allocates megabytes for a frame and frees them after it. Handed back to the
+/// system, they would have to be faulted in again for the next, which takes a quarter of the frame's time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 8 << 20;
+    // The pixels of a large picture are better handed back.
+    constexpr int kLargestKeptBlock = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+#endif
+}
+
 std::string ReadClipboard() {
     const Owned<char, SDL_free> text(SDL_GetClipboardText());
     return text ? text.get() : "";
@@ -100,6 +116,7 @@ Window::Window()
     : window_(CreateWindow()),
       target_(CreateTarget(window_.get())),
       renderer_(target_.get(), {.targetKeepsPicture = KeepsPictureWhenPresenting()}) {
+    KeepFreedMemory();
     SDL_StopTextInput();
     InputFeed::GetClipboard() = {ReadClipboard,
                                  [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
@@ -127,8 +144,12 @@ bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void Window::Present(const DrawList& list) {
-    if (renderer_.Draw(list, viewport_).drawCalls > 0) SDL_RenderPresent(target_.get());
+bool Window::Draw(const DrawList& list) {
+    return renderer_.Draw(list, viewport_).drawCalls > 0;
+}
+
+void Window::Present() {
+    SDL_RenderPresent(target_.get());
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {

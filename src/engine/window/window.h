@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/preloader.h"
 #include "engine/render/renderer.h"
 
 namespace quorix {
@@ -16,8 +17,14 @@ public:
     void PollEvents();
 
     bool IsVisible() const;
-    /// Does nothing when the window already shows that picture.
-    void Present(const DrawList& list);
+    /// Loads what the picture needs and queues its triangles. False when the window already shows it.
+    bool Draw(const DrawList& list);
+    /// Has the graphics driver paint what is queued, and shows it.
+    void Present();
+    /// For the time left after a frame. False once everything has been loaded.
+    bool Preload() { return preloader_.Continue(viewport_.Scale()); }
+
+    Renderer& GetRenderer() { return renderer_; }
 
 private:
     struct VideoSystem {
@@ -35,6 +42,7 @@ private:
     OwnedWindow window_;
     OwnedRenderer target_;
     Renderer renderer_;
+    Preloader preloader_{renderer_.Textures()};
     Viewport viewport_{kCanvasRect.Size()};
     /// Above 1 on a HiDPI screen, where events still count in points.
     float pixelsPerPoint_ = 1;
