@@ -82,6 +82,8 @@ TEST_F(ArtSources, AFaultyIconNamesItsLineAndWord) {
         EXPECT_THAT([&] { ReadSpellIcons(library_, "list", list); },
                     ThrowsMessage<ArtError>(AllOf(HasSubstr("list:2:"), HasSubstr(word))));
     }
+    EXPECT_THAT([&] { ReadSpellIcons(library_, "list", "8 paw red from my tables/kits.tsv:9"); },
+                ThrowsMessage<ArtError>(testing::StartsWith("my tables/kits.tsv:9: ")));
 }
 
 struct Fault {

@@ -91,7 +91,7 @@ TEST(Portrait, FaultsNameTheFileTheLineAndTheValue) {
     } cases[] = {
         {"<circle r='9' fill='mauve'/>", "", "slime.svg:2", "mauve"},
         {"<g>\n<circle r='wide' fill='main'/></g>", "", "slime.svg:3", "wide"},
-        {"<path d='M0,0 L5' fill='main'/>", "", "slime.svg:2", "'5'"},
+        {"<path d='M0,0 L5' fill='main'/>", "", "slime.svg:2", "\"5\""},
         {"<limb points='0,0,4' fill='main'/>", "", "slime.svg:2", "two points"},
         {"<text/>", "", "slime.svg:2", "text"},
         {"<use href='#nothing'/>", "", "slime.svg:2", "nothing"},

@@ -111,6 +111,7 @@ TEST(DesignTool, ABadRowIsReportedWithFileRowAndValue) {
         {&Sources::kit, "newt|甲 jab|乙 lost|丙 aura", "kits.tsv:2:", "lost"},
         {&Sources::kit, "newt|甲 jab|甲 curse|丙 aura", "kits.tsv:2:", "甲"},
         {&Sources::kit, "newt|甲 curse|乙 jab|丙 aura", "kits.tsv:2:", "甲 curse"},
+        {&Sources::kit, "newt|甲 jab|乙 curse fist|丙 aura", "kits.tsv:2:", "fist"},
         {&Sources::stage, "1|池塘|4|2|1|- toad - - - -|水。", "stages.tsv:2:", "toad"},
         {&Sources::stage, "1|池塘|59|2|1|- newt+2 - - - -|水。", "stages.tsv:2:", "2"},
         {&Sources::stage, "1|池塘|4|2|1|- - - - - -|水。", "stages.tsv:2:", "- - - - - -"},

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "art/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 
@@ -70,19 +70,19 @@ void ArtLibrary::AddSprites(pugi::xml_node symbol) {
         sprites_.push_back({Substitute(symbol.attribute("id").value(), variables), symbol, variables});
         Register(sprites_.back().name, symbol);
     };
-    const std::vector<std::string> each = SplitWords(symbol.attribute("each").value(), ": ");
+    const std::vector<std::string_view> each = SplitWords(symbol.attribute("each").value(), ": ");
     if (each.empty()) {
         add({});
         return;
     }
-    const std::vector<std::string> names = SplitWords(each.front(), ",");
+    const std::vector<std::string_view> names = SplitWords(each.front(), ",");
     for (std::size_t choice = 1; choice < each.size(); ++choice) {
-        const std::vector<std::string> values = SplitWords(each[choice], ",");
+        const std::vector<std::string_view> values = SplitWords(each[choice], ",");
         if (values.size() != names.size()) {
             throw std::runtime_error(fmt::format("\"{}\" does not match \"{}\"", each[choice], each.front()));
         }
         Variables variables;
-        for (std::size_t i = 0; i < names.size(); ++i) variables[names[i]] = values[i];
+        for (std::size_t i = 0; i < names.size(); ++i) variables[std::string(names[i])] = values[i];
         add(variables);
     }
 }

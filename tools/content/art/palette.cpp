@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "art/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
@@ -39,13 +39,13 @@ bool IsHexColour(std::string_view text) {
 
 /// Stops without an offset of their own are spread evenly.
 std::string StopElements(std::string_view list, const Palette& palette) {
-    const std::vector<std::string> stops = SplitWords(list, ",");
+    const std::vector<std::string_view> stops = SplitWords(list, ",");
     if (stops.size() < 2) throw std::runtime_error(fmt::format("\"{}\" needs a second colour", list));
     std::string elements;
     for (std::size_t i = 0; i < stops.size(); ++i) {
-        const std::vector<std::string> words = SplitWords(stops[i], " \n%");
+        const std::vector<std::string_view> words = SplitWords(stops[i], " \n%");
         const Colour colour = palette.Find(words.empty() ? "" : words.front());
-        const double percent = words.size() > 1 ? ParseDecimal(words[1]) : 100.0 * i / (stops.size() - 1);
+        const double percent = words.size() > 1 ? ToNumber(words[1]) : 100.0 * i / (stops.size() - 1);
         elements += fmt::format(R"(<stop offset="{:.1f}%" stop-color="{}" stop-opacity="{}"/>)", percent,
                                 colour.hex, colour.opacity);
     }
@@ -61,7 +61,7 @@ void Palette::Add(std::string_view tone, std::string_view slot, std::string_view
 
 Colour Palette::Find(std::string_view text) const {
     const std::size_t at = text.find('@');
-    const double opacity = at == std::string_view::npos ? 1 : ParseDecimal(text.substr(at + 1));
+    const double opacity = at == std::string_view::npos ? 1 : ToNumber(text.substr(at + 1));
     const std::string name(text.substr(0, at));
     if (IsHexColour(name)) return {name, opacity};
 
@@ -71,7 +71,7 @@ Colour Palette::Find(std::string_view text) const {
 }
 
 std::string GradientElement(std::string_view paint, std::string_view id, const Palette& palette) {
-    const std::vector<std::string> call = SplitWords(paint, "()");
+    const std::vector<std::string_view> call = SplitWords(paint, "()");
     const auto found = call.size() == 2 ? kGradientKinds.find(call.front()) : kGradientKinds.end();
     if (found == kGradientKinds.end()) throw std::runtime_error(fmt::format("unknown paint \"{}\"", paint));
 

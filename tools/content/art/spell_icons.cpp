@@ -4,10 +4,12 @@
 
 #include <sstream>
 
-#include "art/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
+
+constexpr std::string_view kOriginMark = " from ";
 
 enum Word { kName, kGlyph, kPlate, kLeftBadge, kRightBadge, kWordCount };
 
@@ -37,11 +39,15 @@ std::vector<Drawing> ReadSpellIcons(const ArtLibrary& library, std::string_view 
     std::istringstream lines(list);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        const std::vector<std::string> words = SplitWords(line);
+        const std::size_t mark = line.find(kOriginMark);
+        const std::string_view icon = std::string_view(line).substr(0, mark);
+        const std::vector<std::string_view> words = SplitWords(icon);
         try {
-            if (!words.empty()) icons.push_back(ReadIcon(library, words));
+            if (!words.empty()) icons.push_back(ReadIcon(library, {words.begin(), words.end()}));
         } catch (const std::exception& error) {
-            throw ArtError(fmt::format("{}:{}: {} (in \"{}\")", list_name, number, error.what(), line));
+            const std::string place = mark == std::string::npos ? fmt::format("{}:{}", list_name, number)
+                                                                : line.substr(mark + kOriginMark.size());
+            throw ArtError(fmt::format("{}: {} (in \"{}\")", place, error.what(), icon));
         }
     }
     return icons;

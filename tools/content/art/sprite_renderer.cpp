@@ -1,27 +1,27 @@
 #include "art/sprite_renderer.h"
 
 #include "art/svg_expander.h"
-#include "art/words.h"
 #include "common/svg.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
 
 std::optional<std::array<double, 4>> ReadBorder(pugi::xml_node symbol) {
-    const std::vector<std::string> sides = SplitWords(symbol.attribute("border").value());
+    const std::vector<std::string_view> sides = SplitWords(symbol.attribute("border").value());
     if (sides.empty()) return std::nullopt;
     if (sides.size() != 4) throw std::runtime_error("a border needs four numbers: left, top, right, bottom");
-    return std::array{ParseDecimal(sides[0]), ParseDecimal(sides[1]), ParseDecimal(sides[2]),
-                      ParseDecimal(sides[3])};
+    return std::array{ToNumber(sides[0]), ToNumber(sides[1]), ToNumber(sides[2]), ToNumber(sides[3])};
 }
 
 /// A sheet is one row of equally wide cells.
 std::vector<SheetSprite> ReadCells(pugi::xml_node symbol, const Picture& picture) {
-    const std::vector<std::string> names = SplitWords(symbol.attribute("cells").value());
+    const std::vector<std::string_view> names = SplitWords(symbol.attribute("cells").value());
     std::vector<SheetSprite> cells;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         const int width = picture.Width() / static_cast<int>(names.size());
-        cells.push_back({name, {width * static_cast<int>(cells.size()), 0, width, picture.Height()}});
+        cells.push_back(
+            {std::string(name), {width * static_cast<int>(cells.size()), 0, width, picture.Height()}});
     }
     return cells;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "art/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
@@ -34,11 +34,11 @@ std::string Take(Attributes& attributes, const std::string& name, std::string fa
 }
 
 std::string StarCorners(Attributes& attributes) {
-    const double tips = ParseDecimal(Take(attributes, "tips", "5"));
-    const double outer = ParseDecimal(Take(attributes, "r"));
-    const double inner = ParseDecimal(Take(attributes, "inner"));
-    const double x = ParseDecimal(Take(attributes, "cx", "0"));
-    const double y = ParseDecimal(Take(attributes, "cy", "0"));
+    const double tips = ToNumber(Take(attributes, "tips", "5"));
+    const double outer = ToNumber(Take(attributes, "r"));
+    const double inner = ToNumber(Take(attributes, "inner"));
+    const double x = ToNumber(Take(attributes, "cx", "0"));
+    const double y = ToNumber(Take(attributes, "cy", "0"));
     std::string corners;
     for (int i = 0; i < 2 * tips; ++i) {
         const double radius = i % 2 == 0 ? outer : inner;
@@ -51,7 +51,7 @@ std::string StarCorners(Attributes& attributes) {
 /// The transform of each copy that `mirror` or `repeat` asks for, or one empty transform.
 std::vector<std::string> CopyTransforms(Attributes& attributes) {
     if (Take(attributes, "mirror") == "true") return {"scale(-1 1)", ""};
-    const double count = ParseDecimal(Take(attributes, "repeat", "1"));
+    const double count = ToNumber(Take(attributes, "repeat", "1"));
     const std::string step = Take(attributes, "step");
     std::vector<std::string> transforms = {""};
     while (transforms.size() < count) transforms.push_back(transforms.back() + step);
@@ -63,7 +63,7 @@ public:
     explicit Expander(const ArtLibrary& library) : library_(library) {}
 
     std::string Document(const Drawing& drawing) {
-        const std::vector<std::string> box = SplitWords(drawing.symbol.attribute("viewBox").value());
+        const std::vector<std::string_view> box = SplitWords(drawing.symbol.attribute("viewBox").value());
         if (box.size() != 4) throw std::runtime_error("a symbol needs a viewBox of four numbers");
 
         Style style{.variables = drawing.variables};
@@ -72,7 +72,7 @@ public:
         return fmt::format(
             R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="translate({} {})" )svg"
             R"svg(stroke-linejoin="round" stroke-linecap="round">{}</g></svg>)svg",
-            box[2], box[3], gradients_, -ParseDecimal(box[0]), -ParseDecimal(box[1]), body_);
+            box[2], box[3], gradients_, -ToNumber(box[0]), -ToNumber(box[1]), body_);
     }
 
 private:
@@ -89,7 +89,7 @@ private:
 
             if (!outline.empty()) {
                 Style below = style;
-                below.outline = style.outline.value_or(0) + ParseDecimal(outline);
+                below.outline = style.outline.value_or(0) + ToNumber(outline);
                 for (const std::string& copy : copies) Copy(node, attributes, copy, below);
                 // Inside another group's outline, this wider one has covered everything.
                 if (style.outline) return;
@@ -103,7 +103,7 @@ private:
         style.fill = Take(attributes, "fill", style.fill);
         style.stroke = Take(attributes, "stroke", style.stroke);
         if (attributes.contains("stroke-width"))
-            style.stroke_width = ParseDecimal(Take(attributes, "stroke-width"));
+            style.stroke_width = ToNumber(Take(attributes, "stroke-width"));
         return style;
     }
 

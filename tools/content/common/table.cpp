@@ -1,10 +1,12 @@
 #include "common/table.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "common/files.h"
 
 namespace quorix::content {
 namespace {
@@ -64,18 +66,16 @@ float Row::ToFloat(std::string_view value) const {
     return ToNumber<float>(*this, value, "not a number");
 }
 
+std::string Row::Place() const {
+    return fmt::format("{}:{}", header_->file, line_);
+}
+
 void Row::Fail(std::string_view problem, std::string_view value) const {
-    std::ostringstream message;
-    message << header_->file << ':' << line_ << ": " << problem << ": \"" << value << '"';
-    throw TableError(message.str());
+    throw TableError(fmt::format("{}: {}: \"{}\"", Place(), problem, value));
 }
 
 Table Table::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw TableError(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(ReadFile(path), path);
 }
 
 Table Table::Parse(std::string_view text, const std::string& file) {

@@ -34,6 +34,8 @@ public:
     int ToInt(std::string_view value) const;
     float ToFloat(std::string_view value) const;
 
+    /// "file:line".
+    std::string Place() const;
     /// Throws `file:line: problem: "value"`.
     [[noreturn]] void Fail(std::string_view problem, std::string_view value) const;
 

@@ -1,6 +1,6 @@
 #include "portraits/look.h"
 
-#include "portraits/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {

@@ -8,8 +8,8 @@
 #include "common/parallel.h"
 #include "common/sprite_writer.h"
 #include "common/tool_main.h"
+#include "common/words.h"
 #include "portraits/studio.h"
-#include "portraits/words.h"
 
 namespace quorix::content {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "portraits/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
@@ -101,7 +101,7 @@ void Painter::PaintPlaced(pugi::xml_node element, const Brush& brush) {
 }
 
 void Painter::PaintPart(std::string_view id, const Brush& brush) {
-    if (++depth_ > kDeepestNesting) throw std::runtime_error(fmt::format("part '{}' uses itself", id));
+    if (++depth_ > kDeepestNesting) throw std::runtime_error(fmt::format("part \"{}\" uses itself", id));
     PaintElement(parts_.Get(id), brush);
     --depth_;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "portraits/words.h"
+#include "common/words.h"
 
 namespace quorix::content {
 namespace {
@@ -67,7 +67,7 @@ Pixel Palette::FindColour(std::string_view name) const {
     if (tone == "light") return ramp.light;
     if (tone == "base") return ramp.base;
     if (tone == "shade") return ramp.shade;
-    throw std::runtime_error(fmt::format("unknown tone '{}'", name));
+    throw std::runtime_error(fmt::format("unknown tone \"{}\"", name));
 }
 
 const Ramp& Palette::NamedRamp(std::string_view name) const {
@@ -75,7 +75,7 @@ const Ramp& Palette::NamedRamp(std::string_view name) const {
     for (const std::string& candidate : {fmt::format("{}-{}", element_, name), std::string(name)}) {
         if (const auto found = ramps_->find(candidate); found != ramps_->end()) return found->second;
     }
-    throw std::runtime_error(fmt::format("unknown colour '{}'", name));
+    throw std::runtime_error(fmt::format("unknown colour \"{}\"", name));
 }
 
 }  // namespace quorix::content

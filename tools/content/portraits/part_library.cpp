@@ -24,13 +24,13 @@ void PartLibrary::Add(std::string text, std::string file) {
     }
     for (const pugi::xml_node part : source.document.document_element().children("symbol")) {
         const std::string id = part.attribute("id").value();
-        if (!parts_.emplace(id, part).second) Fail(part, fmt::format("a second part '{}'", id));
+        if (!parts_.emplace(id, part).second) Fail(part, fmt::format("a second part \"{}\"", id));
     }
 }
 
 pugi::xml_node PartLibrary::Get(std::string_view id) const {
     const auto found = parts_.find(id);
-    if (found == parts_.end()) throw std::runtime_error(fmt::format("unknown part '{}'", id));
+    if (found == parts_.end()) throw std::runtime_error(fmt::format("unknown part \"{}\"", id));
     return found->second;
 }
 

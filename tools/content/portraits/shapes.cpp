@@ -8,8 +8,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "common/words.h"
 #include "portraits/splines.h"
-#include "portraits/words.h"
 
 namespace quorix::content {
 namespace {
@@ -141,7 +141,7 @@ Contour ReadRibs(pugi::xml_node element) {
 
 int ReadCount(pugi::xml_node element, const char* name) {
     const int count = static_cast<int>(ReadNumber(element, name));
-    if (count < 2) throw std::runtime_error(fmt::format("'{}' must be at least 2", name));
+    if (count < 2) throw std::runtime_error(fmt::format("\"{}\" must be at least 2", name));
     return count;
 }
 
@@ -186,13 +186,13 @@ Contour ReadShape(pugi::xml_node element) {
     };
     const auto reader = kReaders.find(element.name());
     if (reader == kReaders.end())
-        throw std::runtime_error(fmt::format("unknown element '{}'", element.name()));
+        throw std::runtime_error(fmt::format("unknown element \"{}\"", element.name()));
     return reader->second(element);
 }
 
 double ReadNumber(pugi::xml_node element, const char* name) {
     const pugi::xml_attribute attribute = element.attribute(name);
-    if (!attribute) throw std::runtime_error(fmt::format("'{}' is missing", name));
+    if (!attribute) throw std::runtime_error(fmt::format("\"{}\" is missing", name));
     return ToNumber(attribute.value());
 }
 

@@ -27,7 +27,8 @@ std::vector<const Portrait*> Studio::Choose(std::span<const std::string> words) 
                 chosen.push_back(&portraits_[i]);
             }
         }
-        if (chosen.size() == count_before) throw std::runtime_error(fmt::format("no monster is '{}'", word));
+        if (chosen.size() == count_before)
+            throw std::runtime_error(fmt::format("no monster is \"{}\"", word));
     }
     return chosen;
 }

@@ -36,7 +36,7 @@ Pixel Faded(Pixel colour, double share) {
 }
 
 std::string StrokedPath(const Contour& contour, Pixel colour, double width, double opacity) {
-    return fmt::format("<path d='{}' fill='none' stroke='{}' stroke-width='{:.2f}' opacity='{:.2f}'/>\n",
+    return fmt::format("<path d=\"{}\" fill='none' stroke=\"{}\" stroke-width='{:.2f}' opacity='{:.2f}'/>\n",
                        contour.PathData(), Hex(colour), width, opacity * Opacity(colour));
 }
 
@@ -101,7 +101,7 @@ std::string SvgCanvas::AddGradient(std::string_view kind, const std::string& geo
     const int id = ++gradient_count_;
     gradients_ += fmt::format("<{} id='g{}' gradientUnits='userSpaceOnUse' {}>", kind, id, geometry);
     for (const auto& [offset, colour] : stops) {
-        gradients_ += fmt::format("<stop offset='{:.3f}' stop-color='{}' stop-opacity='{:.2f}'/>", offset,
+        gradients_ += fmt::format("<stop offset='{:.3f}' stop-color=\"{}\" stop-opacity='{:.2f}'/>", offset,
                                   Hex(colour), Opacity(colour));
     }
     gradients_ += fmt::format("</{}>\n", kind);
@@ -114,13 +114,14 @@ std::string SvgCanvas::AddRadialGradient(const Oval& oval, const Transform& tran
     const Point down = Point(transform[1]) * oval.radii.y / kGradientRadius;
     const Point centre = Apply(transform, oval.centre);
     const std::string geometry = fmt::format(
-        "cx='0' cy='0' r='{}' gradientTransform='matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.2f} {:.2f})'",
+        "cx='0' cy='0' r=\"{}\" gradientTransform='matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.2f} {:.2f})'",
         kGradientRadius, across.x, across.y, down.x, down.y, centre.x, centre.y);
     return AddGradient("radialGradient", geometry, stops);
 }
 
 void SvgCanvas::AddFill(const Contour& contour, const std::string& paint, double opacity) {
-    layer_ += fmt::format("<path d='{}' fill='{}' opacity='{:.2f}'/>\n", contour.PathData(), paint, opacity);
+    layer_ +=
+        fmt::format("<path d=\"{}\" fill=\"{}\" opacity='{:.2f}'/>\n", contour.PathData(), paint, opacity);
 }
 
 }  // namespace quorix::content

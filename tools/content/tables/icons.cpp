@@ -35,20 +35,13 @@ std::string_view KindBadge(const SkillBaseInfo& skill, const Buffs& buffs) {
     if (skill.extraConst.type != SkillExtraCostType::Null) return "cost";
     if (skill.SkillType == SkillType::Hurt) return kNoBadge;
     const BuffInfo& main = buffs.At(skill.Buffs.front()).info;
-    if (main.Modifiers.empty() || main.Modifiers.front().ModiferType != ModiferType::Attribute)
-        return kNoBadge;
-    return main.BuffTag == BuffTag::DeBuff ? "down" : "up";
-}
-
-/// A monster's skills lie side by side, so those that share a glyph differ in their plate. The last of them,
-/// which is the grander one, keeps the element's.
-std::string_view Plate(const Monster& monster, std::size_t slot) {
-    int later_twins = 0;
-    for (std::size_t later = slot + 1; later < monster.kit.size(); ++later) {
-        if (monster.kit[later].glyph == monster.kit[slot].glyph) ++later_twins;
+    if (main.Modifiers.empty()) return kNoBadge;
+    switch (main.Modifiers.front().ModiferType) {
+        case ModiferType::Attribute: return main.BuffTag == BuffTag::DeBuff ? "down" : "up";
+        case ModiferType::Cure: return "heal";
+        case ModiferType::Shield: return "shield";
+        default: return kNoBadge;
     }
-    if (later_twins == 0) return monster.element;
-    return later_twins == 1 ? "steel" : "gold";
 }
 
 }  // namespace
@@ -56,10 +49,9 @@ std::string_view Plate(const Monster& monster, std::size_t slot) {
 std::string ListIcons(const Roster& roster, const Buffs& buffs) {
     std::string list;
     for (const Monster& monster : roster) {
-        for (std::size_t slot = 0; slot < monster.kit.size(); ++slot) {
-            const auto& [skill, glyph] = monster.kit[slot];
-            list += fmt::format("{} {} {} {} {}\n", skill.resPath, glyph, Plate(monster, slot),
-                                ScopeBadge(skill), KindBadge(skill, buffs));
+        for (const auto& [skill, glyph, origin] : monster.kit) {
+            list += fmt::format("{} {} {} {} {} from {}\n", skill.resPath, glyph, monster.element,
+                                ScopeBadge(skill), KindBadge(skill, buffs), origin);
         }
     }
     return list;

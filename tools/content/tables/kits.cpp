@@ -23,6 +23,11 @@ void CheckKit(const Row& row, const Kit& kit) {
         row.Fail("a first skill must be a free attack that always finds a target", row.Text("first"));
     }
 
+    for (const Skill& skill : kit) {
+        if (std::ranges::count(kit, skill.glyph, &Skill::glyph) > 1)
+            row.Fail("a kind's skills lie side by side and need different glyphs", skill.glyph);
+    }
+
     const auto followsUp = [](const Skill& skill) {
         return skill.info.SelectTarget == SelectTarget::lastTimeTargets;
     };
@@ -65,6 +70,7 @@ Skill KitReader::ReadSkill(const Row& row, std::string_view column, int skillId)
             for (int& number : info.percent) number = (number * scale + kWholePercent / 2) / kWholePercent;
         } else {
             skill.glyph = *word;
+            skill.glyphOrigin = row.Place();
         }
     }
     DeferIfNeeded(row, info);

@@ -98,7 +98,8 @@ SkillBaseInfo ReadMove(const Row& row, const Buffs& buffs) {
 Moves ReadMoves(const Table& table, const Buffs& buffs) {
     table.RequireUnique("id");
     Moves moves;
-    for (const Row& row : table) moves[row.Text("id")] = {ReadMove(row, buffs), row.Text("glyph")};
+    for (const Row& row : table)
+        moves[row.Text("id")] = {ReadMove(row, buffs), row.Text("glyph"), row.Place()};
     return moves;
 }
 

@@ -13,6 +13,9 @@ namespace quorix::content {
 struct Skill {
     SkillBaseInfo info;
     std::string glyph;
+    /// The row that names the glyph. Only the art tool knows the glyphs, and it blames this row for a wrong
+    /// one.
+    std::string glyphOrigin;
 };
 
 using Moves = std::map<std::string, Skill>;

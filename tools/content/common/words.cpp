@@ -1,4 +1,4 @@
-#include "portraits/words.h"
+#include "common/words.h"
 
 #include <fmt/core.h>
 
@@ -19,7 +19,7 @@ std::vector<std::string_view> SplitWords(std::string_view text, std::string_view
 
 std::pair<std::string_view, std::string_view> SplitSetting(std::string_view text) {
     const auto sides = SplitWords(text, "=");
-    if (sides.size() != 2) throw std::runtime_error(fmt::format("'{}' is not name=value", text));
+    if (sides.size() != 2) throw std::runtime_error(fmt::format("\"{}\" is not name=value", text));
     return {sides[0], sides[1]};
 }
 
@@ -28,7 +28,7 @@ double ToNumber(std::string_view text) {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end)
-        throw std::runtime_error(fmt::format("'{}' is not a number", text));
+        throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
     return number;
 }
 
@@ -36,7 +36,7 @@ std::vector<double> ToNumbers(std::string_view text, std::size_t fewest, std::si
     std::vector<double> numbers;
     for (const std::string_view word : SplitWords(text, ",")) numbers.push_back(ToNumber(word));
     if (numbers.size() < fewest || numbers.size() > most) {
-        throw std::runtime_error(fmt::format("'{}' has too few or too many numbers", text));
+        throw std::runtime_error(fmt::format("\"{}\" has too few or too many numbers", text));
     }
     return numbers;
 }

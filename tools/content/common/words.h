@@ -8,7 +8,7 @@
 namespace quorix::content {
 
 /// The non-empty stretches of `text` between any of `separators`.
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \n");
+std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
 
 /// The two sides of "name=value".
 std::pair<std::string_view, std::string_view> SplitSetting(std::string_view text);
