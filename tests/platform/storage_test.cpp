@@ -78,6 +78,13 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     EXPECT_EQ(Preferences::GetInt("LoginType"), 1);
 }
 
+TEST_F(Storage, UnreadablePreferencesAreSetAsideToo) {
+    // Permissions would not stop root from reading; a folder does.
+    std::filesystem::create_directory(DataFile("preferences.json"));
+    Preferences::SetInt("LoginType", 1);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile("preferences.json.damaged")));
+}
+
 TEST_F(Storage, TheDeviceIdentifierBelongsToTheDataFolderWhateverTheSeed) {
     Random::Seed(1);
     const std::string first = DesktopDevice().UniqueIdentifier();

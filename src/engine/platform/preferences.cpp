@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -55,7 +56,10 @@ private:
 
     void Read(const std::string& path) {
         path_ = path;
-        values_ = Json::parse(ReadFile(path).value_or("{}"), nullptr, false);
+        // A file that is there but cannot be read counts as damaged, so that it is not written over.
+        std::error_code error;
+        const char* const fallback = std::filesystem::exists(path, error) ? "" : "{}";
+        values_ = Json::parse(ReadFile(path).value_or(fallback), nullptr, false);
         if (values_.is_object()) return;
 
         const std::string keptAs = path + ".damaged";

@@ -57,10 +57,6 @@ void Component::CancelInvoke(std::string_view name) {
     timed_calls::Cancel(*this, name);
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return timed_calls::IsPending(*this, name);
-}
-
 void Component::CreateIfDue() {
     if (created_ || finishing_ || !owner_->IsActive()) return;
     created_ = true;

@@ -36,7 +36,6 @@ public:
     void InvokeRepeating(float delay, float interval, std::function<void()> call, std::string name = {});
     /// Without a name, cancels all timed calls of this component.
     void CancelInvoke(std::string_view name = {});
-    bool IsInvoking(std::string_view name = {}) const;
 
     /// Names the fields that a layout may set and that cloning copies; see `fields.h`.
     virtual void Bind(Fields&) {}

@@ -28,7 +28,6 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     /// "Root/Child/Name", for messages.
@@ -55,7 +54,6 @@ public:
     std::vector<GameObject*> Children() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() : 0); }
     /// True for `ancestor` itself too.
     bool IsChildOf(const GameObject* ancestor) const;
@@ -117,7 +115,6 @@ public:
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
     /// The size less the span between the anchors.
-    Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }

@@ -84,10 +84,6 @@ void Wait::await_suspend(Routine::Frame frame) const {
     routine.wakeTime = (realTime_ ? Time::RealNow() : Time::Now()) + seconds_;
 }
 
-Routine WaitFor(RoutineHandle other) {
-    while (other.IsRunning()) co_await NextFrame();
-}
-
 RoutineHandle routines::Start(const Component& owner, Routine routine) {
     const auto started = std::make_shared<RunningRoutine>(owner, std::move(routine));
     running.push_back(started);

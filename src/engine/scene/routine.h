@@ -79,7 +79,5 @@ inline Wait WaitRealSeconds(float seconds) {
 inline Wait NextFrame() {
     return {0, true};
 }
-/// Waits for the end of a routine that runs on its own.
-Routine WaitFor(RoutineHandle other);
 
 }  // namespace quorix

@@ -33,7 +33,6 @@ namespace timed_calls {
 /// A negative interval calls only once.
 void Add(const Component& owner, float delay, float interval, std::function<void()> call, std::string name);
 void Cancel(const Component& owner, std::string_view name);
-bool IsPending(const Component& owner, std::string_view name);
 void RunDue();
 }  // namespace timed_calls
 

@@ -38,10 +38,6 @@ void timed_calls::Cancel(const Component& owner, std::string_view name) {
     }
 }
 
-bool timed_calls::IsPending(const Component& owner, std::string_view name) {
-    return std::ranges::any_of(pending, [&](const auto& entry) { return entry->Matches(owner, name); });
-}
-
 void timed_calls::RunDue() {
     for (size_t i = 0, count = pending.size(); i < count; ++i) {
         TimedCall& entry = *pending[i];

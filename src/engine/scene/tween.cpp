@@ -215,11 +215,6 @@ Tween Tweens::Move(GameObject* object, Vec3 worldPosition, float seconds) {
     return TweenProperty(object, &GameObject::Position, &GameObject::SetPosition, worldPosition, seconds);
 }
 
-Tween Tweens::LocalMove(GameObject* object, Vec3 position, float seconds) {
-    return TweenProperty(object, &GameObject::LocalPosition, &GameObject::SetLocalPosition, position,
-                         seconds);
-}
-
 Tween Tweens::LocalMoveX(GameObject* object, float x, float seconds) {
     return MoveAlongAxis(object, 0, x, seconds);
 }
@@ -248,10 +243,6 @@ Tween Tweens::ShakePosition(GameObject* object, float seconds, float strength, i
                             float randomness) {
     return Shake(object, "ShakePosition", &GameObject::LocalPosition, &GameObject::SetLocalPosition, seconds,
                  ShakePath(seconds, strength, vibrato, randomness));
-}
-
-Tween Tweens::DelayedCall(const Object* owner, float seconds, Action action) {
-    return Run(owner, seconds, [](float) {}).OnComplete(std::move(action));
 }
 
 void Tweens::Kill(const Object* owner) {

@@ -75,7 +75,6 @@ public:
     static Tween Scale(GameObject* object, Vec3 scale, float seconds);
     static Tween Scale(GameObject* object, float scale, float seconds);
     static Tween Move(GameObject* object, Vec3 worldPosition, float seconds);
-    static Tween LocalMove(GameObject* object, Vec3 position, float seconds);
     static Tween LocalMoveX(GameObject* object, float x, float seconds);
     static Tween LocalMoveY(GameObject* object, float y, float seconds);
     static Tween Rotate(GameObject* object, Quat worldRotation, float seconds);
@@ -87,7 +86,6 @@ public:
                             float randomness = 90);
     static Tween ShakePosition(GameObject* object, float seconds, float strength, int vibrato = 10,
                                float randomness = 90);
-    static Tween DelayedCall(const Object* owner, float seconds, Action action);
 
     static void Kill(const Object* owner);
     static void Kill(std::string_view id);

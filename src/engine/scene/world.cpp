@@ -64,7 +64,6 @@ void World::RunFixedSteps() {
     for (unsimulatedTime += frameDelta; unsimulatedTime + kTimeTolerance >= Time::kFixedStep;
          unsimulatedTime -= Time::kFixedStep) {
         HookLists::RunFixedUpdates();
-        Guarded(On(FramePhase::FixedStep));
     }
     Time::delta_ = frameDelta;
 }

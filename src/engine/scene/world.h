@@ -11,10 +11,9 @@ namespace quorix {
 
 /// The points of a frame at which other parts of the engine do their work.
 enum class FramePhase {
-    Input,      ///< First: pointer and key events reach the widgets.
-    FixedStep,  ///< After the fixed updates of each fixed step.
-    Layout,     ///< Last, after destruction.
-    Shutdown,   ///< Not in a frame: after `World::Shutdown` has destroyed every object.
+    Input,     ///< First: pointer and key events reach the widgets.
+    Layout,    ///< Last, after destruction.
+    Shutdown,  ///< Not in a frame: after `World::Shutdown` has destroyed every object.
 };
 
 /// The tree of all objects, and the frame that drives it. Main thread only.

@@ -78,10 +78,6 @@ void Image::Bind(Fields& fields) {
                   borderScale);
 }
 
-void Image::SetNativeSize() {
-    if (sprite_) Owner()->SetSize(sprite_->size);
-}
-
 Material* Image::GetMaterial() const {
     return material_;
 }

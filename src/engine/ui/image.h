@@ -17,8 +17,6 @@ public:
     void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
     /// Drawn in place of the sprite until it is set to null again; for the looks of a control.
     void SetOverrideSprite(const Sprite* sprite) { overrideSprite_ = sprite; }
-    /// Gives the object the design size of the sprite.
-    void SetNativeSize();
 
     float FillAmount() const { return fillAmount_; }
     /// From 0 to 1. A nine-sliced bar gets shorter and keeps its ends; any other sprite is cut off.

@@ -118,10 +118,6 @@ bool Input::KeyWentDown(Key key) {
     return Current().wentDown[ButtonOf(key)];
 }
 
-bool Input::KeyWentUp(Key key) {
-    return Current().wentUp[ButtonOf(key)];
-}
-
 bool Input::KeyHeld(Key key) {
     return Current().held[ButtonOf(key)];
 }

@@ -30,7 +30,6 @@ bool PointerWentUp();
 bool PointerHeld();
 
 bool KeyWentDown(Key key);
-bool KeyWentUp(Key key);
 bool KeyHeld(Key key);
 /// Any key, mouse button or touch.
 bool AnyKeyHeld();

@@ -9,7 +9,6 @@ class GameObject;
 /// Positions are on the canvas.
 struct PointerEvent {
     Vec2 position{0};
-    Vec2 pressPosition{0};
     /// How far the pointer has moved since the last drag event; for the wheel, its notches (y up).
     Vec2 delta{0};
     /// What lies under the pointer; may be null.

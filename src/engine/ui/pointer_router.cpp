@@ -46,7 +46,7 @@ bool Holds(const std::vector<Handle<GameObject>>& objects, const GameObject* obj
 }  // namespace
 
 PointerEvent PointerRouter::MakeEvent(Vec2 delta) const {
-    return {position_, pressPosition_, delta, hit_, dragging_ ? dragTarget_.Get() : nullptr};
+    return {position_, delta, hit_, dragging_ ? dragTarget_.Get() : nullptr};
 }
 
 GameObject* PointerRouter::Hover(Vec2 point) {

@@ -29,12 +29,6 @@ void Slider::SetValue(float value) {
     onValueChanged(after);
 }
 
-void Slider::SetRange(float minValue, float maxValue) {
-    minValue_ = minValue;
-    maxValue_ = maxValue;
-    SetValue(value_);
-}
-
 void Slider::OnShow() {
     Control::OnShow();
     SetValueWithoutNotify(value_);

@@ -14,9 +14,6 @@ public:
     /// Clamped to the range; raises the events when the value changes.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    void SetRange(float minValue, float maxValue);
-    float MinValue() const { return minValue_; }
-    float MaxValue() const { return maxValue_; }
 
     void Bind(Fields& fields) override;
     void OnShow() override;

@@ -47,10 +47,6 @@ void Text::SetStyle(const TextStyle& style) {
     Invalidate();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(style_.size, size) != size) Invalidate();
-}
-
 void Text::SetRichText(bool richText) {
     if (std::exchange(style_.richText, richText) != richText) Invalidate();
 }

@@ -21,7 +21,6 @@ public:
     /// The style's own colour is not used: the letters take the graphic's.
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
-    void SetFontSize(float size);
     /// Must be off for text that a player typed, so that tags in it are shown and not obeyed.
     void SetRichText(bool richText);
 

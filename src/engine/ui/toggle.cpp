@@ -12,10 +12,6 @@ void Toggle::Bind(Fields& fields) {
     QUORIX_FIELDS(fields, isOn_, group_, whenOn_, whenOff_, onChange);
 }
 
-void Toggle::SetGroup(ToggleGroup* group) {
-    group_ = group;
-}
-
 void Toggle::OnShow() {
     Control::OnShow();
     ShowState();
@@ -30,16 +26,16 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     }
 }
 
-void Toggle::Set(bool on, bool notify) {
+void Toggle::SetOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     if (on && group_) {
         for (Toggle* other : group_->Members()) {
-            if (other != this) other->Set(false, notify);
+            if (other != this) other->SetOn(false);
         }
     }
     ShowState();
-    if (notify) Notify();
+    Notify();
 }
 
 void Toggle::Notify() {

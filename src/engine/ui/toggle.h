@@ -14,9 +14,7 @@ class Toggle : public Control, public PointerClickListener {
 public:
     bool IsOn() const { return isOn_; }
     /// Raises the events when the value changes. In a group, the toggle that was on reports first.
-    void SetOn(bool on) { Set(on, true); }
-    void SetOnWithoutNotify(bool on) { Set(on, false); }
-    void SetGroup(ToggleGroup* group);
+    void SetOn(bool on);
 
     void Bind(Fields& fields) override;
     void OnShow() override;
@@ -29,7 +27,6 @@ public:
 private:
     friend class ToggleGroup;
 
-    void Set(bool on, bool notify);
     void ShowState();
     void Notify();
 
