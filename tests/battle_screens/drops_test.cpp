@@ -2,7 +2,6 @@
 #include "battle/drops/drop_2d.h"
 #include "battle/drops/drop_tiles.h"
 #include "battle_screens/stage_test.h"
-#include "data/design/static_data_root.h"
 #include "framework/my_tool.h"
 
 namespace quorix {
@@ -89,8 +88,7 @@ TEST_F(Drops, TheSingleDropPanelGrantsWhatItShowsAndOpensTheCardOnALongPress) {
     for (const int kind : {126, 7}) {
         auto* panel =
             MyTool::OpenUIPanel(UIPanelName::cardFallPrizePanel)->GetComponent<CardFallPrizePanel>();
-        panel->InitInfo(StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(kind),
-                        GameData::EggKindOf("SR"), 305);
+        panel->InitInfo(&Kind(kind), GameData::EggKindOf("SR"), 305);
         GameData::openMonsterCardDetailInfo = nullptr;
         Hold("FallMonsterCard", 0.4f);
         Snapshot("battle_single_drop");

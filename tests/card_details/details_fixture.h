@@ -50,12 +50,6 @@ protected:
     /// Of the hero's skill at that position.
     std::string SkillId(int position) const { return std::to_string(hero->SkillId(position)); }
 
-    void Answer(const std::string& button) {
-        game.Run(0.5f);
-        game.PressText(button);
-        game.Step(3);
-    }
-
     static void DefineSteps(int gold) {
         for (int level = 1; level <= ConstData::monsterCardMaxLevel; ++level) {
             LevelUpBaseInfo step;

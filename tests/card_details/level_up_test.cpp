@@ -126,16 +126,16 @@ TEST_F(LevelUp, RefusalsSayWhyAndCostNothing) {
 
     Feed({});
     EXPECT_TRUE(game.Sees("升级卡牌花费的经验不足!"));
-    Answer("关闭");
+    game.Answer("关闭");
     OpenPopUp();
     Tap("0_1");
     Tap("0_2");
     EXPECT_TRUE(game.Sees(limit));
-    Answer("确认");
+    game.Answer("确认");
     EXPECT_THAT(Numbers(), ElementsAre("1"));
     Tap("Confirm");
     EXPECT_TRUE(game.Sees("金币数量不足，无法升级!"));
-    Answer("关闭");
+    game.Answer("关闭");
     Leave();
 
     Open(ahead);

@@ -123,11 +123,11 @@ TEST_F(SkillSlots, AVideoUnlocksTheChosenSlotAndSavesAtOnce) {
     SignInAndOpen();
     game.Press("Slot3/Frame");
     EXPECT_TRUE(game.Sees("是否解锁额外技能槽？"));
-    Answer("不要");
+    game.Answer("不要");
     EXPECT_TRUE(game.IsShown("Slot3/lockBtn"));
 
     game.Press("Slot4/Frame");
-    Answer("给我开");
+    game.Answer("给我开");
     game.Snapshot("details_slot_unlocked");
     EXPECT_FALSE(game.IsShown("Slot4/lockBtn"));
     EXPECT_THAT(game.Stored().Card(hero->ID)->ALT_STATE, testing::ElementsAre("1", "1", "1", "0", "1"));
@@ -158,7 +158,7 @@ TEST_F(SkillSlots, ACardIsFedOrderedUnlockedAndLockedForGoodAndFightsInThatOrder
     game.Press("UpLevelPanel/0_1");
     game.Press("UpLevelPanel/Confirm");
     game.Press("Slot3/Frame");
-    Answer("给我开");
+    game.Answer("给我开");
     Drag("Slot0", "Slot3");
     Drag("Skill1", "Slot0");
     Drag("Skill1", "Slot2");

@@ -39,7 +39,7 @@ protected:
     std::string PageLabel() const { return game.TextOf(Path("Page")); }
 
     /// Lets a pop-up finish scaling in first.
-    void Answer(const std::string& button) {
+    void PressInPopUp(const std::string& button) {
         game.Run(kPopUpSeconds);
         game.Press(button);
         game.Step(2);

@@ -19,7 +19,7 @@ protected:
     void PassReveal() {
         while (game.IsShown("NewCardFeaturePanel")) {
             game.RunUntil([&] { return game.CanPress("NewCardFeaturePanel/Next"); });
-            Answer("NewCardFeaturePanel/Next");
+            PressInPopUp("NewCardFeaturePanel/Next");
         }
         game.Run(kPopUpSeconds);
     }
@@ -73,7 +73,7 @@ TEST_F(Fusion, ABrokenRuleIsExplainedAndConsumesNothing) {
         Play(presses);
         Press("Fuse");
         game.RunUntilSeen(complaint);
-        Answer("DialogPanel/Cancel");
+        PressInPopUp("DialogPanel/Cancel");
     }
     EXPECT_THAT(game.Stored().CardIds(), ElementsAre(1, 2, 3));
 }
@@ -99,7 +99,7 @@ TEST_F(Fusion, EachPairBecomesOneCardOfTheNextRarity) {
         EXPECT_EQ(stored->BaseInfo()->rare, rung.second);
         EXPECT_EQ(stored->Orgin, AllEnum::MonsterOrginType::Fusion);
         EXPECT_EQ(stored->GetLevel(), 1);
-        Answer(Path("Done"));
+        PressInPopUp(Path("Done"));
     }
     game.Restart();
     Open();
@@ -120,7 +120,7 @@ TEST_F(Fusion, TeamCardsAreMarkedAndTheirSuccessorJoinsNoTeam) {
 
     Fuse(1, 2);
     PassReveal();
-    Answer(Path("Done"));
+    PressInPopUp(Path("Done"));
     EXPECT_THAT(game.FindAll(Path("TeamMark")), SizeIs(1));
     const Account stored = game.Stored();
     EXPECT_THAT(stored.CardIds(), ElementsAre(1, 3, 4));
@@ -197,14 +197,14 @@ TEST_F(Fusion, CardsFedInTheDetailsLeaveTheScreenAfterEveryLevelUp) {
     game.Hold(Tile(1), 0.55f);
 
     for (const int cardsLeft : {2, 1}) {
-        Answer("CardDetailsPanel/LevelUp");
-        Answer("UpLevelPanel/Grid/Face");
-        Answer("UpLevelPanel/Confirm");
+        PressInPopUp("CardDetailsPanel/LevelUp");
+        PressInPopUp("UpLevelPanel/Grid/Face");
+        PressInPopUp("UpLevelPanel/Confirm");
         game.RunUntil([&] { return SaveData::Cards().Count() == cardsLeft; });
-        if (game.IsShown("DialogPanel")) Answer("DialogPanel/Cancel");
-        if (game.IsShown("UpLevelPanel")) Answer("UpLevelPanel/Cancel");
+        if (game.IsShown("DialogPanel")) PressInPopUp("DialogPanel/Cancel");
+        if (game.IsShown("UpLevelPanel")) PressInPopUp("UpLevelPanel/Cancel");
     }
-    Answer("CardDetailsPanel/Back");
+    PressInPopUp("CardDetailsPanel/Back");
     EXPECT_THAT(Slotted(), ElementsAre(0, 0));
     EXPECT_THAT(Listed(), ElementsAre(1));
 }
@@ -215,8 +215,8 @@ TEST_F(Fusion, ACardLockedInItsDetailsLeavesItsSlotOrTheGrid) {
     AddCard("N", 5);
     SignInAndOpen();
     const auto lockInDetails = [&] {
-        Answer("CardDetailsPanel/Lock");
-        Answer("CardDetailsPanel/Back");
+        PressInPopUp("CardDetailsPanel/Lock");
+        PressInPopUp("CardDetailsPanel/Back");
     };
     Play({"3", "Slot_1"});
     game.Hold(Tile(3), 0.55f);

@@ -203,11 +203,11 @@ TEST_F(TeamEditor, TheAddSlotCellGrowsTheBoxUpToItsLimit) {
     OpenWith(3);
     EXPECT_EQ(game.TextOf(Path("Box")), "3/998");
     Press("AddSlots");
-    Answer("DialogPanel/Confirm");
+    PressInPopUp("DialogPanel/Confirm");
     game.RunUntilSeen("3/999");
 
     game.Run(kPopUpSeconds);
-    if (game.IsShown("DialogPanel")) Answer("DialogPanel/Cancel");
+    if (game.IsShown("DialogPanel")) PressInPopUp("DialogPanel/Cancel");
     Press("AddSlots");
     game.RunUntilSeen("已达到极限");
 }
@@ -227,7 +227,7 @@ TEST_F(TeamEditor, HoldingACardOpensItsDetailsWithItsNeighboursToPageThrough) {
     EXPECT_EQ(GameData::openMonsterCardDetailInfo->ID, 5);
     EXPECT_EQ(GameData::CardDetailsPageCardIDs, superRare);
 
-    Answer("CardDetailsPanel/Back");
+    PressInPopUp("CardDetailsPanel/Back");
     game.Hold(Tile(2), 0.55f);
     EXPECT_THAT(GameData::CardDetailsPageCardIDs, ElementsAre(1, 2));
     EXPECT_THAT(Slotted(), ElementsAre(0, 1, 0, 2, 0, 0));

@@ -155,9 +155,9 @@ TEST_F(Delays, CancelledEmptyAndFailingCallbacksLeaveTheOthersAlone) {
     EXPECT_EQ(ui.TakeExceptions().size(), 1u);
 }
 
-using Helpers = FrameworkTest;
+using SmallTools = FrameworkTest;
 
-TEST_F(Helpers, ALongPressFiresOncePerHoldOnItsOwnClock) {
+TEST_F(SmallTools, ALongPressFiresOncePerHoldOnItsOwnClock) {
     LongPress real(0.5f, LongPress::Clock::Real);
     LongPress game(0.5f, LongPress::Clock::Game);
     real.Press();
@@ -172,7 +172,7 @@ TEST_F(Helpers, ALongPressFiresOncePerHoldOnItsOwnClock) {
     EXPECT_THAT(firedIn, testing::ElementsAre(30));
 }
 
-TEST_F(Helpers, PagesCoverAListExactly) {
+TEST_F(SmallTools, PagesCoverAListExactly) {
     const std::vector<int> items = {1, 2, 3, 4, 5};
     EXPECT_EQ(PageCount(0, 2), 1);
     EXPECT_EQ(PageCount(4, 2), 2);
@@ -182,7 +182,7 @@ TEST_F(Helpers, PagesCoverAListExactly) {
     EXPECT_TRUE(PageItems(items, 3, 2).empty());
 }
 
-TEST_F(Helpers, AStoredFlagOverridesItsDefault) {
+TEST_F(SmallTools, AStoredFlagOverridesItsDefault) {
     EXPECT_FALSE(BoolPrefs::GetBool("Guide"));
     EXPECT_TRUE(BoolPrefs::GetBool("Guide", true));
     BoolPrefs::SetBool("Guide", false);

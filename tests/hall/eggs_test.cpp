@@ -17,7 +17,7 @@ using Gift = HallFixture;
 constexpr char kBoxCannotGrow[] = "卡牌卡槽数量已达上限，无法解锁额外道具!";
 
 const std::string& NameOf(int monsterKind) {
-    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(monsterKind)->name;
+    return Kind(monsterKind).name;
 }
 
 TEST_F(Eggs, ATapOpensOnlyARipeEggAndOnlyTheOneThatTheSlotShowsNow) {
@@ -31,7 +31,7 @@ TEST_F(Eggs, ATapOpensOnlyARipeEggAndOnlyTheOneThatTheSlotShowsNow) {
     EXPECT_FLOAT_EQ(EggSlots()[2]->Find("typeList/Shell/N")->GetComponent<Image>()->GetColor().r, 1);
     game.Press(EggSlots()[2]);
     EXPECT_TRUE(game.Sees("现在还不能开哦，再去打几局吧!"));
-    Answer("关闭");
+    game.Answer("关闭");
 
     for (const int kind : {12, 11}) {
         game.Press(EggSlots()[static_cast<size_t>(kind - 11)]);
@@ -79,10 +79,10 @@ TEST_F(Eggs, OneUnripeEggMakesOpenAllAskForAVideo) {
     game.SignIn(me);
 
     game.Press("MainScenePanel/OpenAll");
-    Answer("不要");
+    game.Answer("不要");
     EXPECT_THAT(EggSlots(), SizeIs(2));
     game.Press("MainScenePanel/OpenAll");
-    Answer("请给我开");
+    game.Answer("请给我开");
     EXPECT_THAT(EggSlots(), SizeIs(0));
     EXPECT_THAT(game.Stored().cards, SizeIs(2));
 }
@@ -94,7 +94,7 @@ TEST_F(Eggs, MoreSlotsOpenTheWholeGroupThatFoundNoRoom) {
 
     game.Press("MainScenePanel/OpenAll");
     EXPECT_TRUE(game.Sees("卡牌卡槽数量已达上限，是否解锁额外道具栏？"));
-    Answer("加加加");
+    game.Answer("加加加");
     EXPECT_EQ(game.TextOf("MainScenePanel/Box"), "53/70");
     EXPECT_THAT(game.Stored().eggs, SizeIs(0));
 }
@@ -106,9 +106,9 @@ TEST_F(Eggs, MoreSlotsOpenOnlyTheTappedEgg) {
     game.SignIn(me);
 
     game.Press(EggSlots()[0]);
-    Answer("不要");
+    game.Answer("不要");
     game.Press(EggSlots()[1]);
-    Answer("加加加");
+    game.Answer("加加加");
     EXPECT_TRUE(game.Sees(NameOf(61)));
     EXPECT_EQ(game.TextOf("MainScenePanel/Box"), "51/70");
 }
@@ -120,7 +120,7 @@ TEST_F(Eggs, AFullBoxThatCannotGrowKeepsTheEggs) {
 
     game.Press(EggSlots()[0]);
     EXPECT_THAT(game.Texts("DialogPanel"), testing::ElementsAre("警告", kBoxCannotGrow, "关闭"));
-    Answer("关闭");
+    game.Answer("关闭");
     game.Press("MainScenePanel/OpenAll");
     EXPECT_THAT(game.Texts("DialogPanel"), testing::ElementsAre("温馨提示", kBoxCannotGrow, "关闭"));
     EXPECT_THAT(game.Stored().eggs, SizeIs(1));

@@ -37,13 +37,6 @@ protected:
 
     std::vector<GameObject*> EggSlots() const { return game.Find("EggGrid")->Children(); }
 
-    /// Lets the dialog open, and afterwards a reward that it asked for arrive.
-    void Answer(const std::string& button) {
-        game.Run(0.5f);
-        game.PressText(button);
-        game.Step(2);
-    }
-
     /// Presses through the new cards, and returns how many there were.
     int WatchReveal() {
         int revealed = 0;

@@ -28,7 +28,7 @@ TEST_F(Menu, AcceptingMoreSlotsStartsNoBattle) {
 
     game.Press("MenuPanel/Battle");
     EXPECT_TRUE(game.Sees(kSlotOffer));
-    Answer("要");
+    game.Answer("要");
     EXPECT_FALSE(game.IsShown("BattlePanel"));
     EXPECT_EQ(game.TextOf("MainScenePanel/Box"), "45/70");
     EXPECT_EQ(game.Stored().profile.userCardCount, 70);
@@ -39,7 +39,7 @@ TEST_F(Menu, DecliningMoreSlotsStartsTheBattleAnyway) {
     game.SignIn(me);
 
     game.Press("MenuPanel/Battle");
-    Answer("不要");
+    game.Answer("不要");
     EXPECT_TRUE(game.IsShown("BattlePanel"));
 }
 
@@ -49,9 +49,9 @@ TEST_F(Menu, TheAutomaticHourFollowsADeclinedSlotOfferAndItsOwnVideo) {
 
     game.Press("MenuPanel/Auto");
     EXPECT_TRUE(game.Sees(kSlotOffer));
-    Answer("不要");
+    game.Answer("不要");
     EXPECT_TRUE(game.Sees("要看广告开始挂机吗？"));
-    Answer("请给我挂");
+    game.Answer("请给我挂");
     ASSERT_TRUE(game.IsShown("BattlePanel"));
     EXPECT_TRUE(BattleSystem::Instance().IsAutoBattle);
 }

@@ -10,13 +10,10 @@
 #include "engine/core/random.h"
 #include "engine/json/json.h"
 #include "net_client/connected_client.h"
+#include "support/monster_kind.h"
 #include "support/ui_driver.h"
 
 namespace quorix {
-
-inline const MonsterBaseInfo& Kind(int id) {
-    return *StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
-}
 
 inline CardPtr NewCard(int kind = 1) {
     return std::make_shared<UserMonsterInfo>(Kind(kind), false);

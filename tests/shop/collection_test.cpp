@@ -82,7 +82,7 @@ TEST_F(Collection, WhatIsBoughtFedOrderedLockedAndFusedIsExactlyThereAfterANewSi
     game.Hold(TileOf("CardPartyPanel", hero), 0.6f);
     FeedTheOnlyCopy();
     game.Press("Slot3/Frame");
-    Answer("给我开");
+    game.Answer("给我开");
     game.DragTo("CardDetailsPanel/Skill1/Spell", "Slot3/Holder", 0.15f);
     game.Press("CardDetailsPanel/Lock");
     game.Press("CardDetailsPanel/Back");

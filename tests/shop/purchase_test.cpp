@@ -48,7 +48,7 @@ TEST_F(Purchase, ACardAndAnEggAreThereAfterANewSignIn) {
 
     game.Hold(Goods(kCard), 0.2f);
     EXPECT_TRUE(game.Sees("确定花费2000金币来购买此商品?"));
-    Answer("确认");
+    game.Answer("确认");
     EXPECT_EQ(CloseReveal(), 1);
     EXPECT_TRUE(IsMarkedSold(kCard));
     EXPECT_FALSE(HasBadge(kSameCard));
@@ -82,10 +82,10 @@ TEST_F(Purchase, NeedsTheWholePriceAndAnUnsoldOffer) {
 
     Buy(3);
     EXPECT_TRUE(game.Sees("当前金币不足，商品购买失败！"));
-    Answer("关闭");
+    game.Answer("关闭");
     Buy(4);
     EXPECT_TRUE(game.Sees("此商品已售罄"));
-    Answer("关闭");
+    game.Answer("关闭");
     EXPECT_THAT(game.Stored().cards, IsEmpty());
 
     Buy(kEgg);
@@ -99,12 +99,12 @@ TEST_F(Purchase, AFullBoxGrowsForAVideoAndThenThePurchaseCompletes) {
     EnterShop();
     Buy(kCard);
     EXPECT_TRUE(game.Sees("卡牌卡槽数量已达上限，是否要解锁额外道具栏？"));
-    Answer("不要");
+    game.Answer("不要");
     ExpectNothingBought(50);
 
     Buy(kEgg);
     EXPECT_TRUE(game.Sees("卡牌卡槽数量即将上限，是否要解锁额外道具栏？"));
-    Answer("要");
+    game.Answer("要");
     CloseReveal();
     const Account stored = game.Stored();
     EXPECT_EQ(stored.profile.userCardCount, 70);
@@ -126,7 +126,7 @@ TEST_F(Purchase, LeavingTheShopDropsOneThatWaitsForItsVideo) {
     EnterShop();
     DelegateMgr::Instance().adPlayEvent.Clear();
     Buy(kCard);
-    Answer("要");
+    game.Answer("要");
     ASSERT_TRUE(ShopSignals::buyShopping);
 
     game.Press("ShopPanel/Back");
@@ -186,7 +186,7 @@ TEST_F(Purchase, TheDialogBuysWhatItAskedAboutWhenTheHourEndsBehindIt) {
     EnterShop();
     game.Press(Goods(kCard));
     game.RunUntil([] { return GameData::loseSeconds == 0; });
-    Answer("确认");
+    game.Answer("确认");
     CloseReveal();
     EXPECT_EQ(game.Stored().gold, 3000);
     EXPECT_EQ(game.Stored().cards.at(0)->MID, kCardKind);

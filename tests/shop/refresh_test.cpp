@@ -85,7 +85,7 @@ TEST_F(Refresh, TheVideoReplacesEveryOfferAndLeavesTheCountdown) {
     const auto before = StoredOffers();
 
     game.Press("ShopPanel/Refresh");
-    Answer("不要");
+    game.Answer("不要");
     EXPECT_EQ(StoredOffers(), before);
 
     RefreshByVideo();

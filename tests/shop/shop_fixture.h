@@ -1,7 +1,6 @@
 /// A player in front of a shop whose first offers the test chooses.
 #pragma once
 
-#include "data/design/static_data_root.h"
 #include "data/rules/shop_offers.h"
 #include "hall/hall_fixture.h"
 
@@ -12,10 +11,6 @@ protected:
     static constexpr int kSlots = ConstData::shopItemShowMax;
     static constexpr int kHour = 3600;
     static constexpr float kAppearanceSeconds = 1.3f;
-
-    static const MonsterBaseInfo& Kind(int id) {
-        return *StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(id);
-    }
 
     /// These two fill the next slot.
     OfferPtr OfferCard(int kind, int price) {
@@ -45,11 +40,11 @@ protected:
 
     void Buy(int slot) {
         game.Press(Tile(slot)->Find(IsMarkedSold(slot) ? "Sold/Tag" : "Buy"));
-        Answer("确认");
+        game.Answer("确认");
     }
     void RefreshByVideo() {
         game.Press("ShopPanel/Refresh");
-        Answer("刷刷刷");
+        game.Answer("刷刷刷");
     }
     /// Returns how many cards were revealed as new.
     int CloseReveal() {

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "battle/drops/card_fall_prize_panel.h"
-#include "data/design/static_data_root.h"
 #include "data/views/card_tile.h"
 #include "framework/my_tool.h"
 #include "support/battle/campaign_rig.h"
@@ -181,8 +180,7 @@ protected:
         Run(3);
         MyTool::OpenUIPanel(UIPanelName::cardFallPrizePanel)
             ->GetComponent<CardFallPrizePanel>()
-            ->InitInfo(StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(126),
-                       GameData::EggKindOf("SR"), 305);
+            ->InitInfo(&Kind(126), GameData::EggKindOf("SR"), 305);
         for (const char* panel : {"CardFallPrizePanel", "GoldShowPanel", "GetNetDateTimeTipPanel"}) {
             MyTool::OpenUIPanel(panel);
             Visit(panel);

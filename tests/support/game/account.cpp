@@ -15,13 +15,9 @@ namespace {
 
 constexpr size_t kCardsPerPage = ConstData::userCardSaveMaxCountOneGroup;
 
-const MonsterBaseInfo* FindKind(int kind) {
-    return StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(kind);
-}
-
 int CountKinds() {
     int count = 0;
-    while (FindKind(count + 1)) ++count;
+    while (StaticDataRoot::Instance().GetMonsterBaseData().GetInfoById(count + 1)) ++count;
     return count;
 }
 
@@ -53,9 +49,7 @@ Account::Account() {
 }
 
 CardPtr Account::AddCard(int monsterKind, int level) {
-    const MonsterBaseInfo* kind = FindKind(monsterKind);
-    if (!kind) throw std::invalid_argument("there is no monster kind " + std::to_string(monsterKind));
-    const CardPtr card = std::make_shared<UserMonsterInfo>(*kind, /*isRandom=*/false);
+    const CardPtr card = std::make_shared<UserMonsterInfo>(Kind(monsterKind), /*isRandom=*/false);
     card->ID = cards.empty() ? 1 : cards.back()->ID + 1;
     card->SetLevel(level);
     card->CRT_T = profile.CreateDate.AddSeconds(card->ID).ToString();

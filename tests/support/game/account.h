@@ -8,6 +8,7 @@
 #include "data/player/user_info.h"
 #include "data/player/user_monster_info.h"
 #include "data/player/user_shop_info.h"
+#include "support/monster_kind.h"
 
 namespace quorix {
 

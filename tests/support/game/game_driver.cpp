@@ -128,6 +128,14 @@ void GameDriver::Restart() {
     SignIn();
 }
 
+void GameDriver::Answer(std::string_view button) {
+    constexpr float kOpeningSeconds = 0.5f;
+    constexpr int kFramesUntilReward = 3;
+    Run(kOpeningSeconds);
+    PressText(button);
+    Step(kFramesUntilReward);
+}
+
 void GameDriver::WaitForSaves() {
     RunUntil(SaveQueue::IsIdle);
 }

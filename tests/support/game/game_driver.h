@@ -57,6 +57,10 @@ public:
     /// Quits and signs in afresh.
     void Restart();
 
+    /// Lets a dialog finish opening, presses the button with that text, and lets a reward that it asked for
+    /// arrive.
+    void Answer(std::string_view button);
+
     /// Runs frames until every save has been answered. A failed one is repeated only after three seconds.
     void WaitForSaves();
     /// What the server holds for the player, once the saves under way have been answered.
