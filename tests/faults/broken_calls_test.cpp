@@ -3,6 +3,7 @@
 
 #include "data/rules/game_data.h"
 #include "engine/core/random.h"
+#include "engine/scene/time.h"
 #include "faults/flows.h"
 #include "faults/holdings.h"
 #include "net/client/save_queue.h"
@@ -29,6 +30,9 @@ public:
     void Commit() {
         Random::Seed(1);
         flow_.commit(game);
+        // Timed passives go on behind a battle's result, and would earn proficiency for as long as a test
+        // waits.
+        Time::SetScale(0);
         game.Step(2);
     }
 
@@ -181,7 +185,7 @@ TEST_P(BrokenCalls, AServerThatStaysAwayCostsNothingButTheFlow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, BrokenCalls, testing::ValuesIn(AllFlows()),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quorix

@@ -5,7 +5,6 @@
 #include "data/rules/game_data.h"
 #include "data/views/card_tile.h"
 #include "engine/core/random.h"
-#include "engine/scene/time.h"
 
 namespace quorix {
 namespace {
@@ -59,8 +58,6 @@ void WinWithDrops(GameDriver& game) {
     game.RunUntilShown("GameOverWinPanel", kLongestBattle);
     game.frameSeconds = UiDriver::kFrame;
     Random::Force({});
-    // Timed passives go on behind the result, and would earn proficiency for as long as a test waits.
-    Time::SetScale(0);
 }
 
 std::function<void(GameDriver&)> Pressing(std::string path) {

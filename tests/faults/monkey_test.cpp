@@ -6,6 +6,7 @@
 #include "data/rules/game_data.h"
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
+#include "faults/flows.h"
 #include "faults/holdings.h"
 #include "faults/hunt.h"
 
@@ -13,17 +14,19 @@ namespace quorix {
 namespace {
 
 constexpr int kGesturesPerSitting = 250;
+constexpr int kGesturesAfterTakingOver = 100;
+constexpr float kLongestBattle = 900;
 constexpr int kSittings = 4;
 /// It sits down again, that many times at most, while there are panels that it has not seen.
 constexpr int kMostSittings = 24;
 
-/// All that can be reached from the hall.
+/// All that can be reached from the hall, but for the results of a battle, which it is taken to.
 const std::set<std::string> kPlayersPanels = {
-    "MenuPanel",        "MainScenePanel",   "CardPartyPanel",      "CardDetailsPanel", "UpLevelPanel",
-    "CardFusionPanel",  "OpenEggPanel",     "NewCardFeaturePanel", "ArenaPanel",       "RankPanel",
-    "ArenaDetailPanel", "BattlePanel",      "BattleCardPanel",     "PausePanel",       "ViewFallPrizePanel",
-    "AutoBattlePanel",  "GameOverWinPanel", "GameOverFailPanel",   "DialogPanel",      "ToastPanel",
-    "ShopPanel",        "SettingPanel",     "UserInfoPanel",       "ToolTipPanel"};
+    "MenuPanel",        "MainScenePanel", "CardPartyPanel",      "CardDetailsPanel", "UpLevelPanel",
+    "CardFusionPanel",  "OpenEggPanel",   "NewCardFeaturePanel", "ArenaPanel",       "RankPanel",
+    "ArenaDetailPanel", "BattlePanel",    "BattleCardPanel",     "PausePanel",       "ViewFallPrizePanel",
+    "AutoBattlePanel",  "DialogPanel",    "ToastPanel",          "ShopPanel",        "SettingPanel",
+    "UserInfoPanel",    "ToolTipPanel"};
 
 /// Few kinds, so that most cards have others to feed on and to fuse with.
 Account Collector(int cardCount, int capacity) {
@@ -52,15 +55,22 @@ protected:
         const auto seenAll = [&] { return std::ranges::includes(monkey.PanelsSeen(), panels); };
         for (int sitting = 0; sitting < hunt::Scaled(kSittings) || (!seenAll() && sitting < kMostSittings);
              ++sitting) {
-            ASSERT_NO_FATAL_FAILURE(Sit()) << monkey.Trail();
+            ASSERT_NO_FATAL_FAILURE(Sit(kGesturesPerSitting)) << monkey.Trail();
             ASSERT_NO_FATAL_FAILURE(ExpectAllThereAfterARestart()) << monkey.Trail();
         }
         for (const std::string& panel : panels) EXPECT_TRUE(monkey.PanelsSeen().contains(panel)) << panel;
     }
 
-    void Sit() {
+    /// From wherever the test has led the game.
+    void TakeOver() {
+        SCOPED_TRACE(fmt::format("QUORIX_FAULT_SEED={}", seed));
+        ASSERT_NO_FATAL_FAILURE(Sit(hunt::Scaled(kGesturesAfterTakingOver))) << monkey.Trail();
+        ASSERT_NO_FATAL_FAILURE(ExpectAllThereAfterARestart()) << monkey.Trail();
+    }
+
+    void Sit(int gestures) {
         isSitting = true;
-        for (int gesture = 0; gesture < kGesturesPerSitting && !Application::QuitRequested(); ++gesture) {
+        for (int gesture = 0; gesture < gestures && !Application::QuitRequested(); ++gesture) {
             ASSERT_NO_THROW(monkey.Act());
             ASSERT_THAT(game.TakeExceptions(), testing::IsEmpty());
             ASSERT_GE(GameData::curGoldNum, 0);
@@ -126,6 +136,48 @@ TEST_F(MonkeyPlay, OverABadConnection) {
     });
     Play({"NetworkTipPanel", "LoadingPanel"});
 }
+
+// Chance alone seldom leads to the places below.
+
+TEST_F(MonkeyPlay, FromAnArenaBattle) {
+    game.SignIn(Collector(/*cardCount=*/62, /*capacity=*/70));
+    game.Press("MainScenePanel/Arena");
+    game.RunUntil([&] { return !game.IsShown("ArenaPanel/Matching"); });
+    game.Press("ArenaPanel/Fight");
+    game.RunUntilShown("BattlePanel");
+    while (game.server.Calls({"SetPKResult"}).empty() && !HasFailure() && Time::RealNow() < kLongestBattle)
+        Sit(1);
+    EXPECT_THAT(game.server.Calls({"SetPKResult"}), testing::SizeIs(1));
+    TakeOver();
+}
+
+TEST_F(MonkeyPlay, FromADefeat) {
+    Account account;
+    account.SetTeam(0, {account.AddCard(1)});
+    account.profile.LastLevel = account.profile.HighestLevel = ConstData::MaxLevel;
+    game.SignIn(account);
+    game.Press("MenuPanel/Battle");
+    game.RunUntilShown("GameOverFailPanel", kLongestBattle);
+    TakeOver();
+}
+
+class MonkeyInAFlow : public MonkeyPlay, public testing::WithParamInterface<Flow> {};
+
+TEST_P(MonkeyInAFlow, TakesOverBeforeTheServerHasAnswered) {
+    constexpr float kDelay = 5;
+    game.SignIn(FlowAccount());
+    GetParam().approach(game);
+    game.WaitForSaves();
+    game.server.Break(Fault::Hold);
+    game.beforeStep.Add([this, answerTime = Time::RealNow() + kDelay] {
+        if (Time::RealNow() >= answerTime) game.server.Mend();
+    });
+    GetParam().commit(game);
+    TakeOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, MonkeyInAFlow, testing::ValuesIn(AllFlows()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quorix

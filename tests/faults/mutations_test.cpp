@@ -102,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, MutatedSave,
                                          "Gold", "DataKeys"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST(ExtremeSave, EveryAmountAtALimitStillPlays) {
+    for (const int limit : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(limit);
+        GameDriver game;
+        RandomStream dice(hunt::FirstSeed());
+        Account account = FlowAccount();
+        account.gold = limit;
+        account.WriteTo(game.server, game.device.identifier);
+        for (const char* key : {"UserMonsterData0", "UserEggData", "UserShopData"}) {
+            game.Store(key, WithAmounts(*game.Stored(key), limit));
+        }
+        game.SignIn();
+        game.ReadGuide();
+        game.Press("MenuPanel/Battle");
+        PlayAtRandom(game, dice, hunt::Scaled(300));
+    }
+}
+
 /// After the sign-in, what the server sends is about other players.
 void PlayWithForgedReplies(int cases, const std::function<void(GameDriver&, RandomStream&)>& play) {
     const auto playForged = [&](GameDriver& game, RandomStream& dice) {

@@ -79,6 +79,14 @@ std::string Mutate(const std::string& text, RandomStream& dice) {
     return document.dump();
 }
 
+std::string WithAmounts(const std::string& text, int amount) {
+    Json leaves = Json::parse(text).flatten();
+    for (const auto& [path, value] : leaves.items()) {
+        if (value.is_number() && !path.ends_with("ID") && !path.ends_with("Id")) value = amount;
+    }
+    return leaves.unflatten().dump();
+}
+
 bool IsJson(const std::string& text) {
     return Json::accept(text);
 }

@@ -45,7 +45,8 @@ float SpendProficiency(UserMonsterInfo& card, int position) {
     for (; level < skill->MaxLevel(); ++level) {
         const auto* step = StaticDataRoot::Instance().GetSkillLvUpBaseData().GetInfoById(level + 1);
         if (!step) return 0;
-        if (proficiency < step->Exp) return static_cast<float>(proficiency) / static_cast<float>(step->Exp);
+        if (proficiency < step->Exp)
+            return static_cast<float>(std::max(proficiency, 0)) / static_cast<float>(step->Exp);
         proficiency -= step->Exp;
         SaveData::Cards().MarkChanged();
     }
