@@ -11,7 +11,7 @@ namespace {
 
 using Careers = std::vector<Career>;
 
-constexpr int kQuickBeginners = 32;
+constexpr int kQuickBeginners = 48;
 constexpr int kFullBeginners = 200;
 constexpr int kQuickCampaigns = 8;
 constexpr int kFullCampaigns = 32;
@@ -23,7 +23,7 @@ constexpr double kFirstHours = 2 * kHour;
 constexpr double kPatience = 100 * kHour;
 constexpr Target kCampaignLength{20 * kHour, 60 * kHour};
 /// Luck decides much, so a time counts as kept when this share of the players keeps it.
-constexpr double kMostPlayers = 0.9;
+constexpr Target kMostPlayers = AtLeast(0.9);
 
 template <class Figure>
 std::vector<double> Collect(const Careers& careers, const Figure& figure) {
@@ -95,15 +95,16 @@ void ListStages(const Careers& careers, Report& report) {
 void CheckFirstHours(const ProcessPool& pool, Sample sample, Report& report) {
     const int count = sample == Sample::Full ? kFullBeginners : kQuickBeginners;
     const Careers careers = pool.Run("first hours", count, [](int) { return PlayCareer(kFirstHours); });
-    report.Heading(fmt::format("The first hours of {} simulated players (times kept by nine in ten)", count));
+    report.Heading(fmt::format("The first hours of {} simulated players", count));
     const auto judge = [&](const std::string& what, const std::vector<double>& times, double limit) {
-        report.Judge(what, Quantile(times, kMostPlayers), Unit::Minutes, AtMost(limit));
-        report.Detail(fmt::format("median {:.0f} min", Median(times) / kMinute));
+        Tally inTime;
+        for (const double time : times) inTime.Count(time <= limit);
+        report.Judge(fmt::format("{} within {:.0f} min (median {:.0f})", what, limit / kMinute, Median(times) / kMinute),
+                     inTime.Share(), Unit::Percent, kMostPlayers);
     };
-    judge("first level-up", Collect(careers, &Career::firstLevelUp), 15 * kMinute);
-    judge("first fusion", Collect(careers, &Career::firstFusion), kFirstHours);
-    judge(fmt::format("stage {} won", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage),
-          90 * kMinute);
+    judge("have a level-up", Collect(careers, &Career::firstLevelUp), 15 * kMinute);
+    judge("have a fusion", Collect(careers, &Career::firstFusion), kFirstHours);
+    judge(fmt::format("win stage {}", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage), 90 * kMinute);
     JudgeBattles(careers, report);
     ListStages(careers, report);
 }
@@ -122,9 +123,10 @@ void CheckCampaign(const ProcessPool& pool, Sample sample, Report& report) {
     for (int stage = 1; stage <= kLastStage; ++stage) {
         if (MeanTimeSpentOn(careers, stage) > MeanTimeSpentOn(careers, hardest)) hardest = stage;
     }
-    report.Judge(fmt::format("share of all their time that the hardest stage takes ({})", hardest),
+    report.Judge(fmt::format("share of their time that the hardest stage takes ({})", hardest),
                  MeanTimeSpentOn(careers, hardest) / Mean(lengths), Unit::Percent, AtMost(0.1));
-    report.Note("share of the median player's own hardest stage",
+    // Where one player is held up longest is mostly the dice's doing, and differs from player to player.
+    report.Note("share of the median player's own longest hold-up",
                 Median(Collect(careers, ShareOfHardestStage)), Unit::Percent);
     JudgeBattles(careers, report);
 

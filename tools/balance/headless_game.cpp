@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_system.h"
 #include "battle/screens/action_dialog.h"
+#include "data/design/static_data_root.h"
 #include "data/rules/game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -98,6 +99,12 @@ void BootGame() {
     SaveData::Eggs().UpdateInfos({});
     SaveData::Shop().UpdateInfos({});
     GameData::UpdateGold(ConstData::goldInit, false);
+
+    // Loaded now, or every job would load them again.
+    StaticDataRoot::Instance().GetSkillBaseData().GetAllInfos();
+    MyTool::OpenUIPanel(UIPanelName::BattlePanel);
+    World::Step(kWaitingFrame);
+    UIPanelMgr::Instance().CloseAll();
 }
 
 Outcome FightMatch(const TeamCards& player, const TeamCards& enemy) {

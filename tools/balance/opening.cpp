@@ -105,7 +105,7 @@ void CheckOpening(const ProcessPool& pool, Sample sample, Report& report) {
     for (int i = 0; i < kOpeningStages; ++i)
         report.Detail(fmt::format("stage {}: {:.1f} % of tries won", i + 1, stageWins[i].Share() * 100));
     report.Judge("win against the arena rivals they are offered", arenaWins.Share(), Unit::Percent,
-                 AtLeast(0.4));
+                 AtLeast(0.5));
 }
 
 }  // namespace quorix::balance

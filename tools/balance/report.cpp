@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorix::balance {
 namespace {
@@ -56,11 +55,10 @@ std::string Report::Text() const {
                             : fmt::format("Not balanced: {} of {} targets missed.\n", missed_, judged_));
 }
 
-double Quantile(std::vector<double> values, double share) {
+double Median(std::vector<double> values) {
     if (values.empty()) return kNever;
     std::ranges::sort(values);
-    const auto rank = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size())));
-    return values[std::max<size_t>(rank, 1) - 1];
+    return values[(values.size() - 1) / 2];
 }
 
 }  // namespace quorix::balance

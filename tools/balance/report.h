@@ -62,10 +62,7 @@ struct Tally {
     double Share() const { return static_cast<double>(hits) / tries; }
 };
 
-/// The value that this share of the values, from 0 to 1, does not exceed; `kNever` without any.
-double Quantile(std::vector<double> values, double share);
-inline double Median(std::vector<double> values) {
-    return Quantile(std::move(values), 0.5);
-}
+/// `kNever` without any value.
+double Median(std::vector<double> values);
 
 }  // namespace quorix::balance

@@ -17,11 +17,11 @@ constexpr int kTeamSize = UserInfo::kTeamSize;
 constexpr int kMatchesPerJob = 40;
 
 // Matches of the quick sample.
-constexpr int kMatchesPerRarityStep = 400;
-constexpr int kMatchesPerKind = 40;
+constexpr int kMatchesPerRarityStep = 600;
+constexpr int kMatchesPerKind = 60;
 constexpr int kOrderMatches = 400;
-constexpr int kHealingMatches = 240;
-constexpr int kFullSampleFactor = 4;
+constexpr int kHealingMatches = 400;
+constexpr int kFullSampleFactor = 3;
 
 constexpr Target kRarityStep{0.60, 0.85};
 constexpr Target kKindRate{0.35, 0.65};
