@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "cards/details/card_ratings.h"
 #include "data/design/static_data_root.h"
 #include "data/player/arena_records.h"
 #include "engine/core/resources.h"
@@ -142,14 +143,22 @@ TEST_F(Content, SkillsAndBuffsUseEveryMechanic) {
     EXPECT_THAT(Unused(effects), IsEmpty());
 }
 
-TEST_F(Content, RatingsCoverEveryLetter) {
-    constexpr std::array kBounds{ConstData::cardS, ConstData::cardA, ConstData::cardB, ConstData::cardC};
-    std::set<std::ptrdiff_t> letters;
-    for (const MonsterBaseInfo* kind : kinds_) {
-        letters.insert(
-            std::ranges::count_if(kBounds, [kind](float bound) { return kind->attackeEvaluate >= bound; }));
+TEST_F(Content, TheRatingsOfEveryStatCoverEveryLetter) {
+    using Kind = MonsterBaseInfo;
+    const std::tuple<const char*, int Kind::*, std::string_view (*)(int)> stats[] = {
+        {"attack", &Kind::attackeEvaluate, CardRatings::GetMonsterCardOtherLevel},
+        {"health", &Kind::bloodEvaluate, CardRatings::GetMonsterCardOtherLevel},
+        {"defence", &Kind::defenceEvaluate, CardRatings::GetMonsterCardOtherLevel},
+        {"speed", &Kind::speed, CardRatings::GetMonsterCardSpeelLevel},
+        {"crit", &Kind::critRate, CardRatings::GetMonsterCardLevel},
+        {"crit damage", &Kind::critDemage, CardRatings::GetMonsterCardCritDemageLevel},
+        {"hit", &Kind::effectHit, CardRatings::GetMonsterCardLevel},
+        {"resist", &Kind::effectDefence, CardRatings::GetMonsterCardLevel}};
+    for (const auto& [name, stat, letterOf] : stats) {
+        std::set<std::string_view> letters;
+        for (const Kind* kind : kinds_) letters.insert(letterOf(kind->*stat));
+        EXPECT_THAT(letters, testing::UnorderedElementsAre("S", "A", "B", "C", "D")) << name;
     }
-    EXPECT_EQ(letters.size(), kBounds.size() + 1);
 }
 
 TEST_F(Content, EveryStageFieldsKnownEnemiesThatNeverPickAPassive) {

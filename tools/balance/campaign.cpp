@@ -99,12 +99,14 @@ void CheckFirstHours(const ProcessPool& pool, Sample sample, Report& report) {
     const auto judge = [&](const std::string& what, const std::vector<double>& times, double limit) {
         Tally inTime;
         for (const double time : times) inTime.Count(time <= limit);
-        report.Judge(fmt::format("{} within {:.0f} min (median {:.0f})", what, limit / kMinute, Median(times) / kMinute),
+        report.Judge(fmt::format("{} within {:.0f} min (median {:.0f})", what, limit / kMinute,
+                                 Median(times) / kMinute),
                      inTime.Share(), Unit::Percent, kMostPlayers);
     };
     judge("have a level-up", Collect(careers, &Career::firstLevelUp), 15 * kMinute);
     judge("have a fusion", Collect(careers, &Career::firstFusion), kFirstHours);
-    judge(fmt::format("win stage {}", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage), 90 * kMinute);
+    judge(fmt::format("win stage {}", kMilestoneStage), TimesOfWinning(careers, kMilestoneStage),
+          90 * kMinute);
     JudgeBattles(careers, report);
     ListStages(careers, report);
 }
