@@ -31,7 +31,7 @@ TEST_F(Result, AStageFoughtToVictoryUnlocksTheNextAndSavesWhatTheCardsLearnt) {
     Press("NextLevelBtn");
     EXPECT_FALSE(IsShown("GameOverWinPanel"));
     EXPECT_EQ(TextOf("LevelText"), "第 4 话");
-    EXPECT_EQ(Battle().background->GetSprite(), Sprites::Load("Backgrounds/stage_4"));
+    EXPECT_EQ(Battle().background->GetSprite(), Sprites::Load("Battlefields/stage_4"));
     RunUntilFighting();
 }
 

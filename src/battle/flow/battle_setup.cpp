@@ -39,7 +39,7 @@ TeamCards RealCards(TeamCards team) {
 /// A stage is fought in its own scenery, if it has one.
 const Sprite* Battlefield(bool isLevel) {
     if (!isLevel) return Sprites::Load("Backgrounds/arena");
-    const Sprite* own = Sprites::Load(fmt::format("Backgrounds/stage_{}", SaveData::Profile().LastLevel));
+    const Sprite* own = Sprites::Load(fmt::format("Battlefields/stage_{}", SaveData::Profile().LastLevel));
     return own ? own : Sprites::Load("Backgrounds/battle");
 }
 

@@ -32,7 +32,7 @@ void WriteStages(const Studio& studio, const Path& assets) {
         WriteSprite(assets / "Monster" / fmt::format("stage_{}", stage.id), std::move(picture));
     });
     studio.DrawBattlefields([&](const Stage& stage, Picture picture) {
-        WriteSprite(assets / "Backgrounds" / fmt::format("stage_{}", stage.id), std::move(picture),
+        WriteSprite(assets / "Battlefields" / fmt::format("stage_{}", stage.id), std::move(picture),
                     {.scale = kBattlefieldScale});
     });
 }
