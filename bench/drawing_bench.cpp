@@ -1,3 +1,4 @@
+#include "engine/audio/audio_output.h"
 #include "engine/window/main_loop.h"
 #include "figure.h"
 #include "players.h"
@@ -44,6 +45,9 @@ QUORIX_FIGURES(WholeFrames);
 void ProcessorShares() {
     constexpr float kSettlingSeconds = 10;
     MainLoop loop;
+    // Mixes as ever, on a machine without a sound card too.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    OpenSpeakers();
     CampaignRig game;
     game.SignIn(Veteran());
     const auto still = [&] {
@@ -60,6 +64,8 @@ void ProcessorShares() {
     // Minimising takes a window manager. The loop treats a hidden window alike.
     SDL_HideWindow(SDL_GL_GetCurrentWindow());
     Report("Share of a core while minimised, in a battle at x4", ShareOfACore(loop), AtMost(5, "%"));
+    game.Quit();
+    AudioOutput::InstallDefault();
 }
 QUORIX_FIGURES(ProcessorShares);
 
