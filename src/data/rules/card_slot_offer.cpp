@@ -8,7 +8,7 @@ namespace quorix {
 
 void CardSlotOffer::Show() const {
     if (GameData::UserCardCountIsMax()) {
-        ShowRefusal(refusal, refusalTitle);
+        if (!refusal.empty()) ShowRefusal(refusal, refusalTitle);
         return;
     }
     const auto playVideo = [remember = accepted] {

@@ -19,6 +19,7 @@ struct CardSlotOffer {
     Action declined;
 
     std::string refusalTitle = "警告";
+    /// Empty refuses without a word.
     std::string refusal = "卡牌卡槽数量已达上限，无法解锁额外道具!";
 
     void Show() const;

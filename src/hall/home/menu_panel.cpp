@@ -26,12 +26,10 @@ void OfferSlotsBefore(const Action& goOn) {
         goOn();
         return;
     }
-    if (GameData::UserCardCountIsMax()) {
-        ShowRedToast("卡槽不足，请先升级或融合卡牌");
-        return;
-    }
-    const CardSlotOffer offer{
-        .title = "提示", .content = "卡槽数量即将达到上限，是否要解锁额外道具栏？", .declined = goOn};
+    const CardSlotOffer offer{.title = "提示",
+                              .content = "卡槽数量即将达到上限，是否要解锁额外道具栏？",
+                              .declined = goOn,
+                              .refusal = ""};
     offer.Show();
 }
 
