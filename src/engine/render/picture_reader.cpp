@@ -85,6 +85,8 @@ void PictureReader::Work(std::stop_token stop) {
         task();
         lock.lock();
     }
+    // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+    SDL_TLSCleanup();
 }
 
 }  // namespace quorix
