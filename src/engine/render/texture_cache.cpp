@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
@@ -31,7 +32,9 @@ void TextureCache::Request(const Sprite& sprite, float pixelsPerUnit) {
 std::size_t TextureCache::CollectRequests() {
     for (auto next = requests_.begin(); next != requests_.end();) {
         const auto& [key, pixels] = *next++;
-        if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Collect(key);
+        if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Collect(key).awaitsFirstUse = true;
+        }
     }
     return requests_.size();
 }
@@ -40,6 +43,7 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, float pixelsP
     const Key key{sprite.picture, LevelFor(sprite, pixelsPerUnit)};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         found->second.lastUse = frame_;
+        found->second.awaitsFirstUse = false;
         return found->second;
     }
     Request(sprite, pixelsPerUnit);
@@ -47,12 +51,15 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, float pixelsP
 }
 
 void TextureCache::Trim() {
+    const auto worthKeeping = [this](const auto& keyAndEntry) {
+        const Entry& entry = keyAndEntry.second;
+        return std::tuple(entry.lastUse == frame_, entry.awaitsFirstUse, entry.lastUse);
+    };
     while (bytes_ > budget_) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == frame_) break;
-        bytes_ -= oldest->second.bytes;
-        entries_.erase(oldest);
+        const auto least = std::ranges::min_element(entries_, {}, worthKeeping);
+        if (least->second.lastUse == frame_) break;
+        bytes_ -= least->second.bytes;
+        entries_.erase(least);
     }
     ++frame_;
 }

@@ -11,7 +11,7 @@ namespace quorix {
 struct Sprite;
 
 /// The pixels of sprites: loaded when first drawn, at the smallest level that is sharp enough, and dropped
-/// again, longest unused first, when they exceed a budget.
+/// again, longest unused first, when they exceed a budget. What was loaded ahead outlasts the rest.
 class TextureCache {
 public:
     struct Entry {
@@ -20,6 +20,8 @@ public:
         bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        /// Loaded ahead for a screen that has not been opened yet, so it is dropped last.
+        bool awaitsFirstUse = false;
     };
 
     TextureCache(const RenderDevice& device, std::size_t budgetBytes)
