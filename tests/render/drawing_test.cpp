@@ -102,6 +102,11 @@ TEST_F(Drawing, ANineSliceKeepsItsBorder) {
 }
 
 TEST_F(Drawing, ASlantedEdgeFadesOutInsteadOfStepping) {
+    SDL_RendererInfo renderer;
+    SDL_GetRendererInfo(OffscreenTarget(1, 1).Get(), &renderer);
+    // The sanitizer builds draw with it.
+    if (renderer.flags & SDL_RENDERER_SOFTWARE) GTEST_SKIP() << "SDL's software renderer filters no meshes";
+
     WritePng("card.png", 100, kRed);
     Write("card.json", R"({"border": [10, 10, 10, 10]})");
     const Sprite* card = Sprites::Load("card");
