@@ -17,7 +17,7 @@ name_missing_dependencies() {
     for name in c++ cmake ninja pkg-config protoc grpc_cpp_plugin; do
         command -v "$name" >/dev/null || missing+=("$name")
     done
-    for name in sdl2 SDL2_image SDL2_mixer fontconfig freetype2 libcurl nlohmann_json pugixml fmt spdlog CLI11 \
+    for name in sdl2 SDL2_image SDL2_mixer fontconfig freetype2 libcurl nlohmann_json pugixml fmt spdlog CLI11 glm \
         libpng grpc++ protobuf sqlite3 cpp-httplib gmock benchmark; do
         pkg-config --exists "$name" 2>/dev/null || missing+=("$name")
     done

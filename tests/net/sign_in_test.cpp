@@ -128,14 +128,16 @@ TEST_F(SigningIn, AnUnreadableRecordStopsTheSignInAndIsLeftAsItIs) {
     Account account;
     account.AddCards(40);
     for (const char* key : {"DataKeys", "UserData", "UserMonsterData1", "UserEggData", "UserShopData"}) {
-        SCOPED_TRACE(key);
-        Prepare(account);
-        game.Store(key, "{\"broken");
-        EXPECT_FALSE(TrySignIn());
-        EXPECT_TRUE(game.Sees("存档无法读取"));
-        game.Quit();
-        EXPECT_EQ(game.Stored(key), "{\"broken");
-        EXPECT_EQ(game.Stored("Gold"), "100000");
+        for (const char* text : {"{\"broken", "[]", "3"}) {
+            SCOPED_TRACE(std::string(key) + " = " + text);
+            Prepare(account);
+            game.Store(key, text);
+            EXPECT_FALSE(TrySignIn());
+            EXPECT_TRUE(game.Sees("存档无法读取"));
+            game.Quit();
+            EXPECT_EQ(game.Stored(key), text);
+            EXPECT_EQ(game.Stored("Gold"), "100000");
+        }
     }
 }
 

@@ -82,6 +82,9 @@ void OpenBattle(GameMode mode) {
 void OpenStage(int stage) {
     UserInfo& profile = SaveData::Profile();
     if (stage > profile.HighestLevel) throw std::logic_error(fmt::format("stage {} is still locked", stage));
+    if (GameData::UserCardCountIsMax() && GameData::GetUserCardCountResult(ConstData::teamMonCardMaxNum)) {
+        throw std::logic_error("the hall starts no battle while the card box is this full");
+    }
     profile.LastLevel = stage;
     OpenBattle(GameMode::Level);
 }

@@ -51,7 +51,8 @@ void Report::Detail(const std::string& line) {
 }
 
 std::string Report::Text() const {
-    return text_ + (Holds() ? fmt::format("Balanced: all {} targets hold.\n", judged_)
+    if (judged_ == 0) return text_ + "No target was judged.\n";
+    return text_ + (Holds() ? fmt::format("Balanced: all {} judged targets hold.\n", judged_)
                             : fmt::format("Not balanced: {} of {} targets missed.\n", missed_, judged_));
 }
 

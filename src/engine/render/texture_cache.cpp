@@ -46,6 +46,11 @@ const TextureCache::Entry& TextureCache::Get(const Sprite& sprite, float pixelsP
         found->second.awaitsFirstUse = false;
         return found->second;
     }
+    // It was loaded ahead for another size of the window, if at all.
+    for (int level = 0; level <= PictureReader::kSmallestLevel; ++level) {
+        const auto other = entries_.find({sprite.picture, level});
+        if (other != entries_.end()) other->second.awaitsFirstUse = false;
+    }
     Request(sprite, pixelsPerUnit);
     return Collect(key);
 }
