@@ -61,6 +61,9 @@ TEST_F(Experience, FeedingIsPricedByThePointAndFreeBeyondTheHighestStage) {
              Case{29, 0, twoLevels + 2, 51, Exp(30) * Rate(30) + Price(31) + 2 * Rate(32), true},
              Case{29, 0, twoLevels + 2, 30, Exp(30) * Rate(30), false},
              Case{29, Exp(30) + 2, 1, 30, 0, true},
+             Case{29, Exp(30) + 2, 1, 51, 3 * Rate(31) - 2 * Rate(30), true},
+             Case{10, Exp(11) + 2, 1, 51, 3000, true},
+             Case{29, Exp(30) + 9, 1, 51, Price(31) + Rate(32) - 9 * Rate(30), true},
              Case{59, 0, Exp(60), 60, Exp(60) * Rate(60), false},
              Case{60, 0, 1, 60, Price(60), false},
          }) {

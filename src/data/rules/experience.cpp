@@ -64,17 +64,21 @@ int GameData::GetUpLevelCostGold(const UserMonsterInfo& monsterInfo, int upLevel
     const std::int64_t missing = std::int64_t{first.UpLevelExp} - monsterInfo.exp;
     if (upLevelExp < missing) return SaturateToInt(upLevelExp * GoldPerExp(first));
 
-    // A card held back by the highest stage may have more than enough already; that earns no gold.
-    std::int64_t cost = std::max<std::int64_t>(missing, 0) * GoldPerExp(first);
+    // A card held back by the highest stage may hold more than its step already. That surplus is
+    // credited against the steps that follow, and only the whole price is kept from going below zero.
+    std::int64_t cost = missing * GoldPerExp(first);
     std::int64_t rest = upLevelExp - missing;
     const int lastPaidLevel = std::min(kMaxLevel, SaveData::Profile().HighestLevel);
     for (int level = monsterInfo.GetLevel() + 2; level <= lastPaidLevel; ++level) {
         const LevelUpBaseInfo& step = StepTo(level);
-        if (rest < step.UpLevelExp) return SaturateToInt(cost + rest * GoldPerExp(step));
+        if (rest < step.UpLevelExp) {
+            cost += rest * GoldPerExp(step);
+            break;
+        }
         cost += step.UpLevelGold;
         rest -= step.UpLevelExp;
     }
-    return SaturateToInt(cost);
+    return SaturateToInt(std::max<std::int64_t>(cost, 0));
 }
 
 bool GameData::GetLastUpLevel(const UserMonsterInfo& monsterInfo, int upLevelExp) {
