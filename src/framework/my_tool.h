@@ -65,7 +65,7 @@ public:
 
     // Network clocks. They block, so they are for workers.
 
-    /// The Date header of the reply from `url` (normally `ConstData::webAddress`), in local time. The
+    /// The Date header of a 2xx reply from `url` (normally `ConstData::webAddress`), in local time. The
     /// smallest date when the reply has none, after three failed attempts, and soon after `stop` is
     /// requested.
     static DateTime GetNetDateTime(const std::string& url, std::stop_token stop = {});

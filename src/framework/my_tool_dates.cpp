@@ -13,6 +13,8 @@ namespace quorix {
 namespace {
 
 constexpr int kClockAttempts = 3;
+constexpr int kFirstSuccessStatus = 200;
+constexpr int kLastSuccessStatus = 299;
 
 std::optional<DateTime> TryReadStamp(const std::string& text) {
     std::int64_t seconds = 0;
@@ -24,7 +26,9 @@ std::optional<DateTime> TryReadStamp(const std::string& text) {
 
 /// Nothing when another attempt is worth making.
 std::optional<DateTime> ReadDateHeader(const HttpResponse& response) {
-    if (!response.Ok()) return std::nullopt;
+    // A reply that did not succeed may come from a proxy or cache, whose date is its own.
+    const bool succeeded = response.status >= kFirstSuccessStatus && response.status <= kLastSuccessStatus;
+    if (!response.Ok() || !succeeded) return std::nullopt;
     const auto header = response.Header("Date");
     if (!header) return DateTime::MinValue();
 

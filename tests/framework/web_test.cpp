@@ -51,6 +51,10 @@ TEST_F(Web, TheNetworkDateTriesThreeTimesButNotAgainForAReplyWithoutADate) {
     const HttpResponse garbled{.status = 200, .headers = {{"Date", "noon"}}};
     const HttpResponse undated{.status = 200};
     const HttpResponse lost{.error = "timed out"};
+    // Proxies and caches answer with a date of their own.
+    const std::string stale = "Thu, 01 Jan 2026 00:00:00 GMT";
+    const HttpResponse unchanged{.status = 304, .headers = {{"Date", stale}}};
+    const HttpResponse failed{.status = 502, .headers = {{"Date", stale}}, .error = "HTTP status 502"};
     struct Case {
         std::deque<HttpResponse> replies;
         DateTime date;
@@ -58,7 +62,9 @@ TEST_F(Web, TheNetworkDateTriesThreeTimesButNotAgainForAReplyWithoutADate) {
     };
     for (const Case& expected : {Case{{lost, garbled, dated}, DateTime::Parse(noon), 3},
                                  Case{{lost, lost, lost, dated}, DateTime::MinValue(), 3},
-                                 Case{{undated, dated}, DateTime::MinValue(), 1}}) {
+                                 Case{{undated, dated}, DateTime::MinValue(), 1},
+                                 Case{{failed, unchanged, dated}, DateTime::Parse(noon), 3},
+                                 Case{{unchanged, {.status = 304}, unchanged}, DateTime::MinValue(), 3}}) {
         web.replies = expected.replies;
         web.requests.clear();
         EXPECT_EQ(MyTool::GetNetDateTime("http://clock.test/"), expected.date);
