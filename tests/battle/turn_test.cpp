@@ -124,6 +124,31 @@ TEST_F(Turns, TauntAndSilenceWasteASkillThatIsStillPaidFor) {
     EXPECT_EQ(Battle().Player->Mp(), 0);
 }
 
+TEST_F(Turns, AUnitThatFallsWhileItsTurnIsAnnouncedNeitherCastsNorStrikes) {
+    struct Case {
+        bool taunted, alone;
+    };
+    for (const Case& each : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "taunted " << each.taunted << ", alone " << each.alone);
+        ends = 0;
+        // Answers whoever begins to act with a wound that kills before the banner is gone.
+        const Fighter ambusher{.hp = 100,
+                               .skills = {Passive(PassiveEventType::OnOpActionTime, SelectTarget::opFirst,
+                                                  Define(Effect(HurtByAttack(1000))))}};
+        Side player{Fighter{.hp = 50, .skills = {Strike(100)}}};
+        if (!each.alone) player.push_back(Fighter{});
+        Start(player, {ambusher});
+        if (each.taunted) Place(Define(Effect(Only(ModiferType::ForceTarget), 99)), Enemy(), Player());
+
+        TakeTurn(Player());
+        Run(3);
+        EXPECT_TRUE(Player().isDie);
+        EXPECT_EQ(Enemy().CurBlood(), 100);
+        EXPECT_EQ(Battle().turnState, each.alone ? TurnState::LOST : TurnState::START);
+        EXPECT_EQ(ends, each.alone ? 1 : 0);
+    }
+}
+
 TEST_F(Turns, AHealthCostLeavesAUnitAliveAtNothing) {
     SkillBaseInfo reckless = Strike(1);
     reckless.extraConst = {SkillExtraCostType::HpFixed, 60};

@@ -112,10 +112,12 @@ Routine BattleSystem::ActorTurn(MonsterCard* attacker) {
     const std::string banner = taunter ? "普通攻击" : casts ? skill->Info.name : "发动失败";
     ShowActing(*attacker, true);
     co_await Announce(attacker, banner, casts ? skill.get() : nullptr);
-    if (taunter) {
+    // An opponent's answer to the announcement may have killed it meanwhile.
+    const bool standing = !attacker->isDie;
+    if (standing && taunter) {
         taunter->TakeDamage(static_cast<float>(attacker->combatNum.Attack.Value), 0,
                             AllEnum::DamageType::Spell);
-    } else if (casts) {
+    } else if (standing && casts) {
         co_await MonsterSkillManager::ReleaseSkill(skill);
     }
 
