@@ -103,7 +103,8 @@ TEST_F(Fusion, EachPairBecomesOneCardOfTheNextRarity) {
     }
     game.Restart();
     Open();
-    EXPECT_THAT(Listed(), ElementsAre(1, 2, 3, 4));
+    // A fused card takes no identifier of its own pair; later ones take those of the pairs before.
+    EXPECT_THAT(Listed(), ElementsAre(9, 1, 2, 3));
 }
 
 TEST_F(Fusion, TeamCardsAreMarkedAndTheirSuccessorJoinsNoTeam) {
@@ -123,7 +124,7 @@ TEST_F(Fusion, TeamCardsAreMarkedAndTheirSuccessorJoinsNoTeam) {
     PressInPopUp(Path("Done"));
     EXPECT_THAT(game.FindAll(Path("TeamMark")), SizeIs(1));
     const Account stored = game.Stored();
-    EXPECT_THAT(stored.CardIds(), ElementsAre(1, 3, 4));
+    EXPECT_THAT(stored.CardIds(), ElementsAre(3, 4, 5));
     decltype(stored.profile.userMonsterCardTeamInfos) teams{0, 3};
     EXPECT_EQ(stored.profile.userMonsterCardTeamInfos, teams);
 

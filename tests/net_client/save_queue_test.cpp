@@ -91,6 +91,22 @@ TEST_F(OrderedSaves, ALaterBatchDoesNotMakeUpForAFailedOne) {
     EXPECT_EQ(wholeSaves, 1);
 }
 
+TEST_F(OrderedSaves, AHeldRecordWaitsUntilAWholeSaveMakesUpForItsGrant) {
+    const auto saveAllCards = [] { GreeterClient::StartSave("me", "UserMonsterData", kEmptyPage, false); };
+    server.Break(Fault::DropBefore, {}, 1);
+    for (int i = 0; i < 2; ++i) GreeterClient::OperateMonsterData(kOneCard, kAdd, "0", saveAllCards);
+    SaveQueue::Hold("UserEggData", "UserMonsterData");
+    GreeterClient::StartSave("me", "UserEggData", "opened", false);
+    // Twice: the outcomes of the first saves would let the held one go.
+    WaitForWorkers();
+    WaitForWorkers();
+    EXPECT_EQ(server.Stored("me", "UserEggData"), std::nullopt) << "the grant's last batch is no whole save";
+
+    RepeatAndWait();
+    WaitForWorkers();
+    EXPECT_EQ(server.Stored("me", "UserEggData"), "opened");
+}
+
 TEST_F(OrderedSaves, QuittingWaitsForSavesAndForThoseThatTheyStart) {
     GreeterClient::StartSave("me", "Gold", "90", false, {},
                              [](bool) { GreeterClient::StartSave("me", "UserEggData", "bought", false); });

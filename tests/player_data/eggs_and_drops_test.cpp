@@ -53,6 +53,8 @@ TEST_F(Hatching, TheCardIsStoredBeforeItsEggIsGone) {
     Settle();
     server.Break(Fault::Hold, Writes("UserEggData"), 1);
     GameData::AddOpenEggInfo(egg);
+    // The eggs are sent only once the queue has taken in the confirmation of the card.
+    WaitForWorkers();
     server.WaitUntilHeld();
     EXPECT_THAT(StoredPage(0), SizeIs(1));
 }

@@ -97,14 +97,16 @@ TEST_F(Collection, WhatIsBoughtFedOrderedLockedAndFusedIsExactlyThereAfterANewSi
     EXPECT_THAT(SaveData::Profile().Team(0), ElementsAre(hero->ID, 0, 0, 0, 0, 0));
 
     const Account stored = game.Stored();
-    ASSERT_THAT(stored.CardIds(), ElementsAre(hero->ID, first->ID, 5));
+    // The fused card takes no identifier of the pair, which stays stored until the card is.
+    constexpr int kFused = 4;
+    ASSERT_THAT(stored.CardIds(), ElementsAre(hero->ID, kFused, 5));
     const CardPtr fed = stored.Card(hero->ID);
     EXPECT_EQ(fed->LV, kHeroLevel + 1);
     EXPECT_EQ(fed->LOCK, 1);
     EXPECT_THAT(fed->ALT_STATE, ElementsAre("1", "1", "1", "1", "0"));
     EXPECT_THAT(fed->ALT,
                 ElementsAre(std::to_string(kind.skill1), "X", "X", std::to_string(kind.skill2), "X"));
-    EXPECT_EQ(stored.Card(first->ID)->Orgin, AllEnum::MonsterOrginType::Fusion);
+    EXPECT_EQ(stored.Card(kFused)->Orgin, AllEnum::MonsterOrginType::Fusion);
     EXPECT_THAT(StoredSoldSlots(), ElementsAre(0, 1));
     EXPECT_EQ(stored.shop[0]->monsterCardID, 0) << "the card that it gave has been fed";
     EXPECT_EQ(stored.Card(stored.shop[1]->monsterCardID)->MID, kKindInEgg);

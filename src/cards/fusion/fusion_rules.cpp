@@ -49,7 +49,7 @@ CardPtr FuseCards(const std::vector<CardPtr>& cards, const std::string& newRarit
     UserMonsterData& store = SaveData::Cards();
     std::vector<CardOperation> operations;
     for (const CardPtr& card : cards) {
-        store.RemoveOne(card, false);
+        store.Consume(card);
         operations.push_back({CardOperation::Remove, card});
     }
 

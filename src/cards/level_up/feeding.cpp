@@ -54,7 +54,7 @@ std::vector<int> Feeding::Apply() const {
     for (const CardPtr& card : fodder_) {
         if (!IsOwned(card)) continue;
         teamChanged |= GameData::GetCardIsTeam(*card);
-        cards.RemoveOne(card, false);
+        cards.Consume(card);
         operations.push_back({CardOperation::Remove, card});
         consumedIds.push_back(card->ID);
     }

@@ -119,6 +119,12 @@ void UserMonsterData::RemoveOne(CardPtr card, bool dataIsSave) {
     FinishChange(dataIsSave);
 }
 
+void UserMonsterData::Consume(const CardPtr& card) {
+    if (std::ranges::find(GetInfos().InfosList, card) == GetInfos().InfosList.end()) return;
+    leaving_.push_back(card);
+    RemoveOne(card, false);
+}
+
 void UserMonsterData::FinishChange(bool dataIsSave) {
     if (dataIsSave) SaveRemoteServerInfos(false);
     DelegateMgr::Instance().refreshBoxInfoTxt();

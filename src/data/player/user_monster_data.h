@@ -43,6 +43,9 @@ public:
     bool AddOne(CardPtr card, bool dataIsSave);
     /// Also takes the card out of the teams and the shop. Does nothing for a card that is not owned.
     void RemoveOne(CardPtr card, bool dataIsSave);
+    /// RemoveOne without a save, for a card that an action spends. Until OperateMonsterData sends its
+    /// removal, full saves keep it and no new card takes its identifier.
+    void Consume(const CardPtr& card);
     void UpdateMonsterCardSort(int sortIndex);
     /// Removes the cards beyond the capacity.
     void ConfirmMonsterCardInfos();
@@ -59,7 +62,8 @@ public:
 
     /// Writes all pages, and empties those that the cards no longer fill. Cut short, it loses no card.
     void SaveRemoteServerInfos(bool tipIs);
-    /// Sends one request for each page that the operations touch.
+    /// Sends one request for each page that the operations touch. When they also add or update, the pages
+    /// that they only remove from wait until the others are confirmed, and their cards stay in full saves.
     void OperateMonsterData(const std::vector<CardOperation>& operations);
     void OperateMonsterData(const std::vector<std::string>& dataJsonInfos,
                             const std::vector<std::string>& operateIndex,
@@ -78,14 +82,19 @@ public:
 
 private:
     void FinishChange(bool dataIsSave);
-    /// The owned cards, then those set aside.
+    /// The owned cards, then those set aside, then those leaving.
     std::vector<CardPtr> StoredCards();
+    /// Sends the removal of those cards that are still leaving.
+    void RemoveLeaving(const std::vector<CardPtr>& cards);
     /// For the card that was just appended.
     void PutOnLastPage(UserMonsterInfo& card);
     void NotePageInUse(int page);
 
     /// Stored cards of kinds that this build does not know. They are not shown, and saved as they were.
     std::vector<CardPtr> setAside_;
+    /// Consumed cards whose removal waits until what their action granted is confirmed. Their identifiers are
+    /// not given out again meanwhile.
+    std::vector<CardPtr> leaving_;
     /// The cards that have changed their page since the last full save that was confirmed.
     std::unordered_set<int> movingIds_;
     int pagesRead_ = 0;

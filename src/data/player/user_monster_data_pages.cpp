@@ -81,6 +81,7 @@ void UserMonsterData::FinishLoad() {
         (card->BaseInfo() ? owned.InfosList : setAside_).push_back(card);
     }
     UpdateInfos(std::move(owned));
+    leaving_.clear();
 
     // A removal reaches the stored teams only with the next profile save, and its identifier will be reused.
     for (int& slot : profile.userMonsterCardTeamInfos) {
@@ -97,6 +98,7 @@ UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text)
 std::vector<CardPtr> UserMonsterData::StoredCards() {
     std::vector<CardPtr> cards = GetInfos().InfosList;
     cards.insert(cards.end(), setAside_.begin(), setAside_.end());
+    cards.insert(cards.end(), leaving_.begin(), leaving_.end());
     return cards;
 }
 
@@ -176,13 +178,42 @@ void UserMonsterData::SavePageList() {
 }
 
 void UserMonsterData::OperateMonsterData(const std::vector<CardOperation>& operations) {
+    const auto grantsOn = [&](const std::string& page) {
+        return std::ranges::any_of(operations, [&](const CardOperation& operation) {
+            return operation.kind != CardOperation::Remove && (page.empty() || operation.card->GROUP == page);
+        });
+    };
+    // A page's batch is whole or nothing, but the pages are separate calls. The pages that the action only
+    // takes from wait until what it gives is confirmed, so that cut short it leaves too much, never too
+    // little.
+    const bool grants = grantsOn({});
     std::vector<std::string> texts, codes, pages;
+    std::vector<CardPtr> consumed;
     for (const auto& [kind, card] : operations) {
+        if (grants && kind == CardOperation::Remove && !grantsOn(card->GROUP)) {
+            consumed.push_back(card);
+            continue;
+        }
+        if (kind == CardOperation::Remove) std::erase(leaving_, card);
         texts.push_back(card->ToJson());
         codes.emplace_back(CodeOf(kind));
         pages.push_back(card->GROUP);
     }
     OperateMonsterData(texts, codes, pages);
+    if (consumed.empty()) return;
+    for (const CardPtr& card : consumed) {
+        if (std::ranges::find(leaving_, card) == leaving_.end()) leaving_.push_back(card);
+    }
+    SaveQueue::WhenConfirmed(save_key::kCards, [this, consumed] { RemoveLeaving(consumed); });
+}
+
+void UserMonsterData::RemoveLeaving(const std::vector<CardPtr>& cards) {
+    std::vector<CardOperation> removals;
+    for (const CardPtr& card : cards) {
+        // A full save may have moved it to another page meanwhile, so the batch is made only now.
+        if (std::erase(leaving_, card) > 0) removals.push_back({CardOperation::Remove, card});
+    }
+    if (!removals.empty()) OperateMonsterData(removals);
 }
 
 void UserMonsterData::OperateMonsterData(const std::vector<std::string>& dataJsonInfos,

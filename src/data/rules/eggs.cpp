@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "framework/events/delegate_mgr.h"
 #include "framework/my_tool.h"
+#include "net/client/save_keys.h"
+#include "net/client/save_queue.h"
 
 namespace quorix {
 namespace {
@@ -20,8 +22,12 @@ void OpenEggs(const std::vector<EggPtr>& eggs, const char* noCardLine) {
     bool madeCard = false;
     for (const EggPtr& egg : eggs) madeCard |= OpenEgg(egg);
 
-    // The cards are saved first of all, so that neither a crash nor a fault in a screen can cost them.
-    if (madeCard) GameData::SaveUserMonsterCardData(false);
+    // The cards are saved first of all, so that neither a crash nor a fault in a screen can cost them, and
+    // the eggs only once the cards are confirmed: cut short, the opening leaves the eggs rather than nothing.
+    if (madeCard) {
+        GameData::SaveUserMonsterCardData(false);
+        SaveQueue::Hold(save_key::kEggs, save_key::kCards);
+    }
     GameData::SaveUserMonsterEggData(false);
 
     if (GameData::openMonsterInfos.empty()) {
