@@ -1,0 +1,69 @@
+#include "support/fresh_process.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/platform/application.h"
+#include "engine/scene/world.h"
+
+namespace quorix {
+namespace {
+
+using Environment = std::map<std::string, std::string>;
+
+Environment ReadEnvironment() {
+    Environment variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string line = *entry;
+        const size_t equals = line.find('=');
+        if (equals != line.npos) variables[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return variables;
+}
+
+/// What the process began with.
+struct Beginning {
+    std::string assets = Resources::Root();
+    std::string data = Application::DataFolder();
+    Environment environment = ReadEnvironment();
+};
+
+const Beginning& TheBeginning() {
+    static const Beginning beginning;
+    return beginning;
+}
+
+void RestoreEnvironment(const Environment& wanted) {
+    for (const auto& [name, value] : ReadEnvironment()) {
+        if (!wanted.contains(name)) unsetenv(name.c_str());
+    }
+    for (const auto& [name, value] : wanted) setenv(name.c_str(), value.c_str(), 1);
+}
+
+class AfreshAfterEachTest : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest&) override { TheBeginning(); }
+    void OnTestEnd(const testing::TestInfo&) override { StartProcessAfresh(); }
+};
+
+[[maybe_unused]] const bool kListening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new AfreshAfterEachTest);
+    return true;
+}();
+
+}  // namespace
+
+void StartProcessAfresh() {
+    const Beginning& beginning = TheBeginning();
+    World::Reset();
+    RestoreEnvironment(beginning.environment);
+    Resources::SetRoot(beginning.assets);
+    Application::SetDataFolder(beginning.data);
+    Application::CancelQuit();
+}
+
+}  // namespace quorix
