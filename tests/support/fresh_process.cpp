@@ -29,7 +29,6 @@ Environment ReadEnvironment() {
 /// What the process began with.
 struct Beginning {
     std::string assets = Resources::Root();
-    std::string data = Application::DataFolder();
     Environment environment = ReadEnvironment();
 };
 
@@ -38,11 +37,16 @@ const Beginning& TheBeginning() {
     return beginning;
 }
 
+/// Touches only what changed: threads of the libraries may be reading the environment.
 void RestoreEnvironment(const Environment& wanted) {
-    for (const auto& [name, value] : ReadEnvironment()) {
+    const Environment now = ReadEnvironment();
+    for (const auto& [name, value] : now) {
         if (!wanted.contains(name)) unsetenv(name.c_str());
     }
-    for (const auto& [name, value] : wanted) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : wanted) {
+        const auto found = now.find(name);
+        if (found == now.end() || found->second != value) setenv(name.c_str(), value.c_str(), 1);
+    }
 }
 
 class AfreshAfterEachTest : public testing::EmptyTestEventListener {
@@ -62,7 +66,6 @@ void StartProcessAfresh() {
     World::Reset();
     RestoreEnvironment(beginning.environment);
     Resources::SetRoot(beginning.assets);
-    Application::SetDataFolder(beginning.data);
     Application::CancelQuit();
 }
 
