@@ -56,24 +56,37 @@ function(quorix_library name)
     endforeach()
 endfunction()
 
-# quorix_tests(name LIBS libs... [EXCLUDE regex] [LABELS labels...])
-# One test program from the current folder; ctest runs each of its tests in a process of its own.
+# quorix_tests(name LIBS libs... [EXCLUDE regex] [LABELS labels...] [WITHOUT_ENGINE])
+# One test program from the current folder; ctest runs each of its tests in a process of its own. Unless
+# it is WITHOUT_ENGINE it links the test support, which also starts each test afresh in a whole run.
 function(quorix_tests name)
-    cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WITHOUT_ENGINE" "EXCLUDE" "LIBS;LABELS" ${ARGN})
     quorix_collect_sources(sources EXCLUDE ${ARG_EXCLUDE})
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # Test bodies gain nothing from the optimiser and compile three times faster without it.
     target_compile_options(${name} PRIVATE -O0)
+    if(NOT ARG_WITHOUT_ENGINE)
+        list(APPEND ARG_LIBS quorix_test_support)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     add_dependencies(${name} quorix_assets_ready)
     if("threaded" IN_LIST ARG_LABELS)
         add_dependencies(threaded_tests ${name})
     endif()
+    # For scripts/common.sh, which also runs each program whole, where ctest runs it.
+    set_property(GLOBAL APPEND PROPERTY QUORIX_TEST_PROGRAMS "$<TARGET_FILE:${name}>\t${CMAKE_CURRENT_BINARY_DIR}")
     # Test discovery cannot pass a list on, so the labels become one, in which `ctest -L` finds each.
     string(JOIN "+" label ${name} ${ARG_LABELS})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600 LABELS ${label})
+endfunction()
+
+# Writes test_programs.txt into the build folder: a line for each test program, with its folder after a tab.
+function(quorix_list_test_programs)
+    get_property(programs GLOBAL PROPERTY QUORIX_TEST_PROGRAMS)
+    list(JOIN programs "\n" lines)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_programs.txt CONTENT "${lines}\n")
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt, in name order.

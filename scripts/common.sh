@@ -64,3 +64,49 @@ build() {
 run_tests() {
     ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# run_whole_programs FOLDER SEED: each test program of the build in one process, as a developer runs it,
+# with its tests shuffled by SEED, several programs at a time. Prints a line for each program and the
+# failures and the end of the output of each that fails; the whole output is kept beside the programs.
+run_whole_programs() {
+    local folder=$root/$1 seed=$2 logs program directory name jobs=0 most failed=()
+    logs=$folder/whole-runs
+    most=$(($(nproc) / 2 + 1))
+    rm -rf "$logs"
+    mkdir -p "$logs"
+    while IFS=$'\t' read -r program directory; do
+        [[ -n $program ]] || continue
+        run_whole_program "$program" "$directory" "$seed" "$logs/$(basename "$program")" &
+        jobs=$((jobs + 1))
+        if ((jobs >= most)); then
+            wait -n
+            jobs=$((jobs - 1))
+        fi
+    done <"$folder/test_programs.txt"
+    wait
+
+    for program in "$logs"/*.status; do
+        name=$(basename "$program" .status)
+        [[ $(<"$program") == 0 ]] || failed+=("$name")
+    done
+    ((${#failed[@]})) || return 0
+    for name in "${failed[@]}"; do
+        echo "-- $name, seed $seed: $logs/$name.log"
+        grep -E '^\[  FAILED  \] ' "$logs/$name.log" | sort -u || true
+        tail -n 30 "$logs/$name.log"
+    done
+    echo "Failed when run whole with --gtest_shuffle --gtest_random_seed=$seed: ${failed[*]}" >&2
+    return 1
+}
+
+# run_whole_program PROGRAM FOLDER SEED LOG: one of the above. It always succeeds, and leaves the status
+# in LOG.status.
+run_whole_program() {
+    local program=$1 directory=$2 seed=$3 log=$4 status=0 start=$SECONDS
+    # A hung program gives up long after the slowest is done.
+    (cd "$directory" && timeout 1800 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_color=no) \
+        >"$log.log" 2>&1 || status=$?
+    echo "$status" >"$log.status"
+    printf '%-8s %-24s %4d s\n' "$( ((status)) && echo failed || echo passed)" "$(basename "$program")" \
+        $((SECONDS - start))
+}

@@ -2,10 +2,12 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ad_slot_adapter.h"
+#include "ads/play_ad_manager.h"
 #include "ads/scripted_ad_service.h"
 #include "data/rules/game_data.h"
 #include "framework/events/delegate_mgr.h"
 #include "net/shop_signals.h"
+#include "net/time_monitor.h"
 #include "support/game/game_driver.h"
 
 namespace quorix {
@@ -186,6 +188,16 @@ TEST_F(Ads, AHolderKnowsItsSlotEvenIfNothingPreloadedItOrItHadToBeMadeAgain) {
     Play(ConstData::adId_6);
     Play(eggSlot);
     EXPECT_THAT(service.requests, ElementsAre(RequestFor(ConstData::adId_6), RequestFor(eggSlot)));
+}
+
+TEST_F(Ads, TheFreeOfferStandsUntilTheNetworkClockSaysItIsOver) {
+    EXPECT_TRUE(PlayAdManager::freeIsAd);
+    SignInOn(PlatformKind::Desktop);
+    // The offer was never made, so it has long been over.
+    TimeMonitor::Instance().UpdateNetworkTime();
+    game.RunUntil([] { return !PlayAdManager::freeIsAd; });
+    game.Quit();
+    EXPECT_TRUE(PlayAdManager::freeIsAd) << "a new game starts with the offer";
 }
 
 }  // namespace

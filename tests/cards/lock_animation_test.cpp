@@ -22,6 +22,7 @@ TEST(LockAnimation, StandsInForTheMarkUntilItsLastFrameAndCanBeReplayed) {
     for (const bool locks : {true, false}) {
         animation->lockIs = locks;
         animation->Owner()->SetActive(true);
+        EXPECT_EQ(animation->selfImage->GetSprite(), animation->allSprites[1]) << "the first step is at once";
         ui.Run(0.15f);
         EXPECT_EQ(animation->selfImage->GetSprite(), animation->allSprites[2]);
         EXPECT_FALSE(ui.IsShown("Mark"));

@@ -69,6 +69,18 @@ TEST_F(Demos, ThePoolKeepsOneMoreThanItsMaximum) {
     EXPECT_EQ(pool->IdleCount(), 0);
 }
 
+TEST_F(Demos, WhatThePoolCannotMakeIsLeftOut) {
+    ui.LoadScene("ItemPoolDemo");
+    auto* demo = ui.Get<samples::ItemPoolTest>("Demo");
+    demo->itemPool->Template = nullptr;
+    ui.PressKey(Key::Space);
+    EXPECT_TRUE(ui.Find("Items")->IsActive());
+    EXPECT_EQ(ui.Find("Items")->ChildCount(), 0);
+    EXPECT_GT(TimesLogged("实例化对象为空"), 0);
+    ui.PressKey(Key::Space);
+    EXPECT_FALSE(ui.Find("Items")->IsActive());
+}
+
 TEST_F(Demos, CubesReturnByThemselvesAndAreUsedAgain) {
     ui.LoadScene("PoolDemo");
     for (int round = 0; round < 2; ++round) {

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "framework/my_tool.h"
 #include "player_data/player_fixture.h"
 
@@ -104,6 +105,8 @@ TEST_F(Stores, EggsAndOffersOfUnknownKindsAreLeftOut) {
     EXPECT_EQ(Eggs()[0]->newIs, "0");
     EXPECT_THAT(SaveData::Shop().GetInfos().InfosList, SizeIs(1));
     EXPECT_TRUE(SaveData::Shop().GetShopItemInfoFromID(3));
+    EXPECT_FALSE(SaveData::Shop().GetShopItemInfoFromID(0));
+    EXPECT_THAT(Log::Recent(), testing::Contains(testing::Field(&LogLine::text, "UserShopInfo == null")));
 }
 
 TEST_F(Stores, AFailedSaveIsRepeatedFromTheCurrentState) {

@@ -13,12 +13,13 @@ void CardLcokIconAnim::Bind(Fields& fields) {
 
 void CardLcokIconAnim::OnShow() {
     MyInit();
-    StartCoroutine(Play());
+    UpdateSprite();
+    if (IsShown()) StartCoroutine(Play());
 }
 
 // In real time: the details can be opened over a paused battle.
 Routine CardLcokIconAnim::Play() {
-    co_await NextFrame();
+    co_await WaitRealSeconds(updateTimeDistance);
     while (IsShown()) {
         UpdateSprite();
         co_await WaitRealSeconds(updateTimeDistance);

@@ -20,6 +20,9 @@ public:
 
     /// Does nothing: the records are small, and cards keep pointers to them.
     void ReleaseAll() {}
+    /// Empties the cache of every table, definitions included, so that each record is read again; what
+    /// was handed out stays valid. The world's reset calls it.
+    void ForgetCachedRecords();
 
 private:
     template <class Table>

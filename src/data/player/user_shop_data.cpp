@@ -23,7 +23,9 @@ UserShopInfos& UserShopData::GetInfos() {
 OfferPtr UserShopData::GetShopItemInfoFromID(int Id) {
     const auto& offers = HeldOrFetched().InfosList;
     const auto offer = std::ranges::find(offers, Id, &UserShopInfo::ID);
-    return offer == offers.end() ? nullptr : *offer;
+    if (offer != offers.end()) return *offer;
+    Log::Warning("UserShopInfo == null");
+    return nullptr;
 }
 
 void UserShopData::AddOne(OfferPtr offer) {

@@ -17,7 +17,7 @@ public:
     UserShopInfos& GetInfos();
     /// Null until a list is held; never fetches.
     UserShopInfos* GetUserShopInfos() { return Held(); }
-    /// Null when the slot has no offer.
+    /// Null, with a warning, when the slot has no offer.
     OfferPtr GetShopItemInfoFromID(int Id);
 
     void AddOne(OfferPtr offer);

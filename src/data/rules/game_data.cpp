@@ -65,7 +65,7 @@ void GameData::Reset() {
     Clear(allFallPrizeInfos, fallPrizeAnimEvents, fallMonsterCardList);
     Clear(curTeamIndex, UserFightCardInfos, ArenaUserMonsterInfos, AreanUserInfo, gameIsGetAward,
           TaskAwardEvent);
-    Clear(FreeAdSignals::freeIsAd);
+    FreeAdSignals::freeIsAd = true;
     bigGiftBag = "X";
     IsIntoGame = false;
     ResetGold();

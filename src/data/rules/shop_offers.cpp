@@ -17,10 +17,10 @@ struct Price {
     const char* rarity;
     int gold;
 };
-constexpr Price kCardPrices[] = {{ConstData::cardN, 100},
-                                 {ConstData::cardR, 2'000},
-                                 {ConstData::cardSR, 10'000},
-                                 {ConstData::cardSSR, 200'000}};
+constexpr Price kCardPrices[] = {{ConstData::cardN, ConstData::goldCardN},
+                                 {ConstData::cardR, ConstData::goldCardR},
+                                 {ConstData::cardSR, ConstData::goldCardSR},
+                                 {ConstData::cardSSR, ConstData::goldCardSSR}};
 
 OfferPtr RollCardOffer(int slot) {
     const std::vector<int>& ids = Catalogue::allMonsterCardID;

@@ -34,7 +34,7 @@ struct PlayerInfoSignals {
 
 /// Inherited by PlayAdManager.
 struct FreeAdSignals {
-    static inline bool freeIsAd = false;
+    static inline bool freeIsAd = true;
 };
 
 }  // namespace quorix

@@ -37,8 +37,11 @@ void ItemPoolTest::OnUpdate() {
         for (GameObject* item : std::exchange(tempList, {})) pools.RemoveObject(kItemPool, item);
         return;
     }
-    for (int i = 0; i < kItemsAtOnce; ++i)
-        tempList.emplace_back(pools.GetObject(kItemPool))->SetParent(GoParent, true);
+    for (int i = 0; i < kItemsAtOnce; ++i) {
+        // A pool that could not make one has said so already.
+        GameObject* item = pools.GetObject(kItemPool);
+        if (item) tempList.emplace_back(item)->SetParent(GoParent, true);
+    }
 }
 
 void PoolDemo::Bind(Fields& fields) {

@@ -7,4 +7,8 @@ std::vector<SettingEntry>& AllSettings() {
     return settings;
 }
 
+void ResetAllSettings() {
+    for (const SettingEntry& setting : AllSettings()) setting.reset();
+}
+
 }  // namespace quorix

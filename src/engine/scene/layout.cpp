@@ -1,5 +1,7 @@
 #include "engine/scene/layout.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/core/resources.h"
@@ -11,6 +13,8 @@ namespace {
 
 // A path that is defined anew keeps its older layouts alive for those who still point to them.
 std::map<std::string, std::vector<std::unique_ptr<Layout>>, std::less<>> layouts;
+/// The layouts that were forgotten, kept for the same reason.
+std::vector<std::unique_ptr<Layout>> forgotten;
 
 const Layout* Parse(std::string_view path) {
     const LayoutSource* source = LayoutSource::Load(path);
@@ -45,6 +49,12 @@ const Layout* Layouts::Load(std::string_view path) {
 const Layout* Layouts::Define(std::string_view path, std::string xml) {
     LayoutSource::Define(path, xml);
     return Parse(path);
+}
+
+void Layouts::Forget() {
+    for (auto& [path, versions] : layouts) std::ranges::move(versions, std::back_inserter(forgotten));
+    layouts.clear();
+    LayoutSource::Forget();
 }
 
 std::vector<std::string> Layouts::CheckAll(std::string_view folder) {

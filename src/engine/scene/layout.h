@@ -44,6 +44,9 @@ public:
     static const Layout* Load(std::string_view path);
     /// Stands in for the file `<path>.xml` from now on, for tests and tools.
     static const Layout* Define(std::string_view path, std::string xml);
+    /// Forgets every layout and definition, so that the next use reads the files again. What was handed
+    /// out stays valid. For a fresh start in the same process.
+    static void Forget();
     /// The errors of all layouts below `folder`, one line each.
     static std::vector<std::string> CheckAll(std::string_view folder);
 };

@@ -26,6 +26,10 @@ void LayoutSource::Define(std::string_view path, const std::string& xml) {
     sources.try_emplace(std::string(path), path, xml);
 }
 
+void LayoutSource::Forget() {
+    sources.clear();
+}
+
 LayoutSource::LayoutSource(std::string_view path, const std::string& xml)
     : file_(fmt::format("{}.xml", path)) {
     for (size_t end = xml.find('\n'); end != xml.npos; end = xml.find('\n', end + 1)) {

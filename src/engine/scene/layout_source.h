@@ -16,6 +16,8 @@ public:
     /// Null when there is no such file. Throws `LayoutError` for malformed XML.
     static const LayoutSource* Load(std::string_view path);
     static void Define(std::string_view path, const std::string& xml);
+    /// Forgets every source; the next `Load` reads the file again.
+    static void Forget();
 
     LayoutSource(std::string_view path, const std::string& xml);
 

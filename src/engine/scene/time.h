@@ -29,13 +29,15 @@ public:
 private:
     friend class World;
 
+    static constexpr int kFirstFrameRate = 60;
+
     static inline float delta_ = 0;
     static inline float realDelta_ = 0;
     static inline double now_ = 0;
     static inline double realNow_ = 0;
     static inline uint64_t frame_ = 0;
     static inline float scale_ = 1;
-    static inline int targetFrameRate_ = 60;
+    static inline int targetFrameRate_ = kFirstFrameRate;
 };
 
 /// Forgives the rounding of summed frame times, so that thirty frames of 1/30 s make a second.

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/platform/setting.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/layout_builder.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -69,7 +72,7 @@ void World::RunFixedSteps() {
 }
 
 Event<void()>& World::On(FramePhase phase) {
-    static std::array<Event<void()>, static_cast<size_t>(FramePhase::Shutdown) + 1> phases;
+    static std::array<Event<void()>, static_cast<size_t>(FramePhase::Reset) + 1> phases;
     return phases[static_cast<size_t>(phase)];
 }
 
@@ -111,6 +114,18 @@ void World::Shutdown() {
     unsimulatedTime = 0;
     Time::SetScale(1);
     Guarded(On(FramePhase::Shutdown));
+}
+
+void World::Reset() {
+    Shutdown();
+    Time::delta_ = Time::realDelta_ = 0;
+    Time::now_ = Time::realNow_ = 0;
+    Time::frame_ = 0;
+    Time::targetFrameRate_ = Time::kFirstFrameRate;
+    Random::Force(nullptr);
+    ResetAllSettings();
+    Layouts::Forget();
+    Guarded(On(FramePhase::Reset));
 }
 
 GameObject& World::Root() {

@@ -14,6 +14,7 @@ enum class FramePhase {
     Input,     ///< First: pointer and key events reach the widgets.
     Layout,    ///< Last, after destruction.
     Shutdown,  ///< Not in a frame: after `World::Shutdown` has destroyed every object.
+    Reset,     ///< Not in a frame: after `World::Reset` has shut down and forgotten the run.
 };
 
 /// The tree of all objects, and the frame that drives it. Main thread only.
@@ -30,6 +31,9 @@ public:
     static const std::string& SceneName();
     /// Runs the quit hooks, destroys every object and restores the time scale.
     static void Shutdown();
+    /// Shuts down and forgets what the run has defined, cached or been told (layouts, settings, forced
+    /// dice, the clocks), so that the next boot starts as in a new process. For tests and tools.
+    static void Reset();
 
     /// The canvas-sized object above the top-level objects, which nevertheless report no parent.
     static GameObject& Root();

@@ -32,6 +32,7 @@ protected:
     bool LaunchBrowser(const std::string& url) override;
 };
 
+/// What the game keeps in statics is forgotten after each test by support/fresh_process.h, not by this.
 class GameDriver : public UiDriver {
 public:
     enum class Rivals { Practice, None };
