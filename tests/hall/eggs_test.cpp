@@ -1,5 +1,6 @@
 #include "data/design/static_data_root.h"
 #include "engine/core/random.h"
+#include "engine/json/json.h"
 #include "framework/events/delegate_mgr.h"
 #include "framework/panels/ui_panel_mgr.h"
 #include "hall/eggs/big_gift_bag_panel.h"
@@ -46,6 +47,24 @@ TEST_F(Eggs, ATapOpensOnlyARipeEggAndOnlyTheOneThatTheSlotShowsNow) {
     EXPECT_THAT(EggSlots().front()->GetComponentsInChildren<MyEgg>(true), SizeIs(1));
     EXPECT_THAT(game.Find("PoolGo")->Children(),
                 testing::Contains(testing::Property(&GameObject::Name, "MyEgg")).Times(2));
+}
+
+TEST_F(Eggs, AnEggOfAMonsterThatTheGameDoesNotKnowIsNeitherShownNorOpened) {
+    const EggPtr unknown = me.AddEgg(kEggN, kRipe, 9999);
+    me.AddEgg(kEggN, kRipe);
+    game.SignIn(me);
+    EXPECT_THAT(EggSlots(), SizeIs(1));
+
+    game.Press("MainScenePanel/OpenAll");
+    EXPECT_EQ(WatchReveal(), 1);
+    game.Press("OpenEggPanel/Close");
+    game.Restart();
+    EXPECT_THAT(EggSlots(), SizeIs(0));
+    game.Press("MainScenePanel/OpenAll");
+    EXPECT_TRUE(game.Sees("没有怪物蛋可以打开!"));
+    EXPECT_THAT(game.Stored().cards, SizeIs(1));
+    ASSERT_THAT(game.Stored().eggs, SizeIs(1));
+    EXPECT_EQ(json::ToJson(*game.Stored().eggs.front()), json::ToJson(*unknown));
 }
 
 TEST_F(Eggs, TheHintWarnsFromFiveEggsAndAgainAtTen) {

@@ -187,6 +187,35 @@ TEST_F(CardStore, SavesThatAreCutShortAndNeverRepeatedLoseNoCard) {
     }
 }
 
+/// Whether the failed write of the page after the thirtieth card has been repeated when the cards move.
+class AMissingPage : public Player, public testing::WithParamInterface<bool> {};
+
+TEST_P(AMissingPage, NeverHidesTheCardsOfASaveThatIsCutShort) {
+    OwnCards(29);
+    server.Break(Fault::Error, Writes("UserMonsterData1"), 1);
+    Buy();
+    Settle();
+    if (GetParam()) {
+        Recover();
+        ASSERT_NE(Stored("UserMonsterData1"), "(none)");
+        EXPECT_THAT(StoredPage(1), IsEmpty());
+    }
+
+    // Past the thirtieth, so that the copy of the cards that change their page goes beyond page 1.
+    for (int card = 0; card < 5; ++card) SaveData::Cards().AddOne(NewCard(), false);
+    std::ranges::rotate(Owned(), Owned().begin() + 10);
+    server.Break(Fault::Error, Writes("UserMonsterData1"), 1);
+    GameData::SaveUserMonsterCardData(false);
+    Settle();
+    SaveQueue::Forget();
+    SignInAgain();
+    EXPECT_THAT(Ids(Owned()), testing::IsSupersetOf(Range(1, 30)));
+    ASSERT_NE(Stored("UserMonsterData1"), "(none)") << "the sign-in opens the page that it found missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(CardStore, AMissingPage, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Repeated" : "NotYetRepeated"; });
+
 TEST_F(CardStore, AFailedOperationIsMadeUpForByAFullSave) {
     OwnCards(29);
     server.Break(Fault::Error, {"OperateMonsterData"});

@@ -109,6 +109,38 @@ TEST_F(Stores, EggsAndOffersOfUnknownKindsAreLeftOut) {
     EXPECT_THAT(Log::Recent(), testing::Contains(testing::Field(&LogLine::text, "UserShopInfo == null")));
 }
 
+TEST_F(Stores, EggsThatCannotHatchTakeNoNestAndAreStoredAgainUnchanged) {
+    UserEggInfo unknownCard;
+    std::tie(unknownCard.ID, unknownCard.Count, unknownCard.newIs, unknownCard.cardId, unknownCard.atkRan) =
+        std::tuple{1, 3, "1", 9999, 2};
+    UserEggInfo unknownKind;
+    std::tie(unknownKind.ID, unknownKind.Count) = std::pair{9, 40};
+    const std::vector<std::string> kept{json::ToJson(unknownCard), json::ToJson(unknownKind)};
+    server.Store("me", "UserEggData", R"({"InfosList":[)" + kept[0] + "," + kept[1] + "]}");
+    const auto storedEggs = [this] {
+        std::vector<std::string> texts;
+        for (const EggPtr& egg : json::FromJson<UserEggInfos>(Stored("UserEggData")).InfosList) {
+            texts.push_back(json::ToJson(*egg));
+        }
+        return texts;
+    };
+
+    SignInAgain();
+    EXPECT_THAT(Eggs(), IsEmpty());
+    for (int nest = 0; nest < ConstData::userEggMaxCount; ++nest) OwnEgg("N");
+    EXPECT_THAT(Eggs(), SizeIs(ConstData::userEggMaxCount));
+    EXPECT_TRUE(SaveData::Eggs().IsFull());
+    Settle();
+    EXPECT_THAT(storedEggs(), SizeIs(ConstData::userEggMaxCount + 2));
+
+    GameData::AddOpenEggInfo(Eggs());
+    Settle();
+    SignInAgain();
+    EXPECT_THAT(Eggs(), IsEmpty());
+    EXPECT_THAT(Owned(), SizeIs(ConstData::userEggMaxCount));
+    EXPECT_EQ(storedEggs(), kept);
+}
+
 TEST_F(Stores, AFailedSaveIsRepeatedFromTheCurrentState) {
     const auto offer = std::make_shared<UserShopInfo>(0, 1, "Card", "N", 100, nullptr);
     SaveData::Shop().AddOne(offer);

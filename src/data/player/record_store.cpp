@@ -44,6 +44,11 @@ Record& RecordStore<Record>::HoldDefault(Origin origin) {
 }
 
 template <class Record>
+std::string RecordStore<Record>::StoredText(const Record& record) const {
+    return json::ToJson(record);
+}
+
+template <class Record>
 Record RecordStore<Record>::Parse(const std::string& text) {
     return text.empty() ? Record{} : json::FromJson<Record>(text);
 }
@@ -67,7 +72,7 @@ template <class Record>
 void RecordStore<Record>::SaveWhole(bool tipIs) {
     if (!BeginWholeSave()) return;
     BeforeSave(*record_);
-    GreeterClient::StartSave(PlayerSignals::deviceOnlyLogo, key_, json::ToJson(*record_), tipIs,
+    GreeterClient::StartSave(PlayerSignals::deviceOnlyLogo, key_, StoredText(*record_), tipIs,
                              [this] { SaveWhole(false); });
 }
 

@@ -39,6 +39,8 @@ protected:
     /// Fill the typed twins from their texts, and the other way round.
     virtual void AfterLoad(Record&) {}
     virtual void BeforeSave(Record&) {}
+    /// What a whole save stores for the record.
+    virtual std::string StoredText(const Record& record) const;
 
     Record* Held() { return record_ ? &*record_ : nullptr; }
     bool HoldsPlayersRecord() const { return record_ && origin_ == Origin::Player; }

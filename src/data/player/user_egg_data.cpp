@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "framework/const_data.h"
 #include "framework/events/delegate_mgr.h"
 #include "framework/serialization/assets_path.h"
@@ -56,9 +57,20 @@ UserEggInfos& UserEggData::ReadRemoteServerInfos(const std::string& text) {
 }
 
 void UserEggData::AfterLoad(UserEggInfos& eggs) {
-    const auto invalid = std::erase_if(eggs.InfosList, [](const EggPtr& egg) { return !egg->IsValid(); });
-    if (invalid > 0) Log::Warning("{} stored eggs could never hatch and were left out", invalid);
+    setAside_.clear();
+    std::erase_if(eggs.InfosList, [this](const EggPtr& egg) {
+        if (egg->IsValid()) return false;
+        setAside_.push_back(egg);
+        return true;
+    });
+    if (!setAside_.empty()) Log::Warning("{} stored eggs cannot hatch and are set aside", setAside_.size());
     for (const EggPtr& egg : eggs.InfosList) egg->newIs = "0";
+}
+
+std::string UserEggData::StoredText(const UserEggInfos& eggs) const {
+    UserEggInfos stored = eggs;
+    stored.InfosList.insert(stored.InfosList.end(), setAside_.begin(), setAside_.end());
+    return json::ToJson(stored);
 }
 
 }  // namespace quorix

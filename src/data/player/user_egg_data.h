@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/player/record_store.h"
 #include "data/player/user_egg_info.h"
@@ -35,7 +36,12 @@ public:
 
 private:
     void AfterLoad(UserEggInfos& eggs) override;
+    std::string StoredText(const UserEggInfos& eggs) const override;
     void AnnounceChange(bool dataIsSave);
+
+    /// Stored eggs that this build cannot hatch, such as those of kinds that it does not know. They are not
+    /// shown, take no nest, and are saved as they were.
+    std::vector<EggPtr> setAside_;
 };
 
 }  // namespace quorix

@@ -46,7 +46,7 @@ struct UserEggInfo {
     CardPtr Hatch() const;
     /// Red, green and blue hint at the attack, health and defence rolls.
     Color Tint() const;
-    /// Both kinds exist and the rolls are in range. A stored egg that fails this is left out.
+    /// Both kinds exist and the rolls are in range. A stored egg that fails this is set aside.
     bool IsValid() const;
 };
 

@@ -98,7 +98,11 @@ private:
     /// The cards that have changed their page since the last full save that was confirmed.
     std::unordered_set<int> movingIds_;
     int pagesRead_ = 0;
-    /// The pages from here on are known to hold no card on the server.
+    bool lastPageReadIsFull_ = false;
+    /// The pages that the server is known to hold, full or empty.
+    std::unordered_set<int> storedPages_;
+    /// The pages from here on are known to hold no card on the server. An empty page that is being opened
+    /// counts as in use, so that the whole save that stands in for a failed write of it writes it too.
     int pagesInUse_ = 0;
     /// Grows with everything that may put a card on a page, so that an older save's outcome is not trusted.
     int pagingVersion_ = 0;

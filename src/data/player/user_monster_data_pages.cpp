@@ -7,6 +7,7 @@
 #include "data/player/save_records.h"
 #include "data/player/user_monster_data.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/json/json.h"
 #include "net/client/greeter_client.h"
 #include "net/client/save_keys.h"
@@ -62,13 +63,15 @@ UserMonsterInfos UserMonsterData::ReadRemoteServerInfos(const std::string& text)
         NotePageInUse(pagesRead_);
         userCurrentAllCards.push_back(card);
     }
+    storedPages_.insert(pagesRead_);
+    lastPageReadIsFull_ = std::ssize(page.InfosList) >= kPageSize;
     ++pagesRead_;
     return page;
 }
 
 void UserMonsterData::FinishLoad() {
     const std::vector<CardPtr> gathered = std::exchange(userCurrentAllCards, {});
-    pagesRead_ = 0;
+    const int firstMissingPage = std::exchange(pagesRead_, 0);
     UserInfo& profile = SaveData::Profile();
     ConfirmUserCardCount(profile, static_cast<int>(gathered.size()));
 
@@ -87,6 +90,8 @@ void UserMonsterData::FinishLoad() {
     for (int& slot : profile.userMonsterCardTeamInfos) {
         if (!seen.contains(slot)) slot = 0;
     }
+    // Left so by an older build whose write of it failed: a copy beyond it would never be read.
+    if (std::exchange(lastPageReadIsFull_, false)) SaveEmptyPage(std::to_string(firstMissingPage));
     // A second copy would bring the card back after the first has been consumed.
     if (seen.size() < gathered.size()) SaveRemoteServerInfos(false);
 }
@@ -120,9 +125,16 @@ void UserMonsterData::PutOnLastPage(UserMonsterInfo& card) {
 
 void UserMonsterData::SaveEmptyPage(const std::string& page) {
     if (!CanSave()) return;
+    const std::optional<int> number = TryParseInt(page);
+    // The whole save that stands in for this write, should it fail, then writes the page too.
+    if (number) NotePageInUse(*number);
+    const auto settled = [this, number](bool confirmed) {
+        if (confirmed && number) storedPages_.insert(*number);
+    };
     SaveQueue::Start({.record = save_key::kCards,
                       .send = PageSender({{page, json::ToJson(UserMonsterInfos{})}}, false),
                       .repeat = [this] { SaveRemoteServerInfos(false); },
+                      .settled = settled,
                       .partial = true});
 }
 
@@ -149,13 +161,22 @@ void UserMonsterData::SaveRemoteServerInfos(bool tipIs) {
         NotePageInUse(filledPages);
         pages.push_back({std::to_string(filledPages), json::ToJson(moving)});
     }
+    // The load reaches the copy only through every page before it, so those that may still be missing go
+    // first. Cards that leave them are in the copy already.
     contents.resize(pagesInUse_);
-    for (int page = 0; page < pagesInUse_; ++page) {
-        pages.push_back({std::to_string(page), json::ToJson(contents[page])});
+    const auto mayBeMissing = [&](int page) { return page < filledPages && !storedPages_.contains(page); };
+    for (const bool early : {true, false}) {
+        for (int page = 0; page < pagesInUse_; ++page) {
+            if (mayBeMissing(page) != early) continue;
+            pages.push_back({std::to_string(page), json::ToJson(contents[page])});
+        }
     }
 
-    const auto settled = [this, filledPages, version = pagingVersion_](bool confirmed) {
-        if (!confirmed || version != pagingVersion_) return;
+    const auto settled = [this, filledPages, written = pagesInUse_,
+                          version = pagingVersion_](bool confirmed) {
+        if (!confirmed) return;
+        for (int page = 0; page < written; ++page) storedPages_.insert(page);
+        if (version != pagingVersion_) return;
         pagesInUse_ = filledPages;
         movingIds_.clear();
     };
