@@ -90,7 +90,8 @@ void UserMonsterData::FinishLoad() {
     for (int& slot : profile.userMonsterCardTeamInfos) {
         if (!seen.contains(slot)) slot = 0;
     }
-    // Left so by an older build whose write of it failed: a copy beyond it would never be read.
+    // The page after the last full one is missing when its write failed and the game ended before the repeat.
+    // Opening it again keeps the promise that it always exists.
     if (std::exchange(lastPageReadIsFull_, false)) SaveEmptyPage(std::to_string(firstMissingPage));
     // A second copy would bring the card back after the first has been consumed.
     if (seen.size() < gathered.size()) SaveRemoteServerInfos(false);
