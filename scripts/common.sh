@@ -91,7 +91,7 @@ run_whole_programs() {
     done
     ((${#failed[@]})) || return 0
     for name in "${failed[@]}"; do
-        echo "-- $name, seed $seed: $logs/$name.log"
+        echo "-- $name, seed $seed, exit status $(<"$logs/$name.status"): $logs/$name.log"
         grep -E '^\[  FAILED  \] ' "$logs/$name.log" | sort -u || true
         tail -n 30 "$logs/$name.log"
     done
@@ -107,6 +107,6 @@ run_whole_program() {
     (cd "$directory" && timeout 1800 "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_color=no) \
         >"$log.log" 2>&1 || status=$?
     echo "$status" >"$log.status"
-    printf '%-8s %-24s %4d s\n' "$( ((status)) && echo failed || echo passed)" "$(basename "$program")" \
+    printf '%-13s %-24s %4d s\n' "$( ((status)) && echo "failed ($status)" || echo passed)" "$(basename "$program")" \
         $((SECONDS - start))
 }

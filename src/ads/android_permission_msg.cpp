@@ -2,9 +2,23 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/phone_host.h"
+#include "engine/scene/world.h"
 #include "framework/time/wait_time_manager.h"
 
 namespace quorix {
+namespace {
+
+// Each start lists the permissions again, so the next run begins with none.
+[[maybe_unused]] const bool kResetsAtShutdown = [] {
+    World::On(FramePhase::Shutdown).Add([] {
+        AndroidPermissionMsg::permissionList.clear();
+        AndroidPermissionMsg::hasPermission = false;
+        AndroidPermissionMsg::index = 0;
+    });
+    return true;
+}();
+
+}  // namespace
 
 void AndroidPermissionMsg::StartCheckPermission() {
     PhoneHost& host = PhoneHost::Get();

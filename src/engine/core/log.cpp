@@ -70,6 +70,11 @@ std::vector<LogLine> Log::Recent() {
     return {TheState().recent.begin(), TheState().recent.end()};
 }
 
+void Log::ForgetRecent() {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().recent.clear();
+}
+
 uint64_t Log::Count(LogLevel level) {
     const std::lock_guard lock(TheState().mutex);
     return TheState().counts[static_cast<size_t>(level)];

@@ -42,6 +42,8 @@ public:
 
     /// The last few hundred lines, oldest first.
     static std::vector<LogLine> Recent();
+    /// Empties `Recent`, for a run that starts afresh.
+    static void ForgetRecent();
     /// How many lines of this level have been written since the start.
     static uint64_t Count(LogLevel level);
 

@@ -125,6 +125,7 @@ void World::Reset() {
     Random::Force(nullptr);
     ResetAllSettings();
     Layouts::Forget();
+    Log::ForgetRecent();
     Guarded(On(FramePhase::Reset));
 }
 

@@ -32,7 +32,8 @@ public:
     /// Runs the quit hooks, destroys every object and restores the time scale.
     static void Shutdown();
     /// Shuts down and forgets what the run has defined, cached or been told (layouts, settings, forced
-    /// dice, the clocks), so that the next boot starts as in a new process. For tests and tools.
+    /// dice, the clocks, the recent log lines), so that the next boot starts as in a new process. For tests
+    /// and tools.
     static void Reset();
 
     /// The canvas-sized object above the top-level objects, which nevertheless report no parent.
