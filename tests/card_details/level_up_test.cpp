@@ -206,14 +206,15 @@ TEST_F(LevelUp, PagingAwayMeanwhileStillLevelsTheConfirmedCard) {
     ExpectStored(4, kStartGold - kStepGold, 2);
 }
 
-TEST_F(LevelUp, ANewCardThatInheritsTheFoddersIdentifierMeanwhileIsSpared) {
+TEST_F(LevelUp, ANewCardAddedOnceTheFodderHasLeftMeanwhileIsSpared) {
     const CardPtr fodder = AddFodder(10);
     SignInAndOpen();
     FeedAndHoldPayment({"0_1"});
-    SaveData::Cards().RemoveOne(Live(fodder), false);
+    SaveData::Cards().RemoveOne(Live(fodder), true);
     const auto newcomer = std::make_shared<UserMonsterInfo>(*hero->BaseInfo(), false);
     SaveData::Cards().AddOne(newcomer, true);
-    ASSERT_EQ(newcomer->ID, fodder->ID);
+    // The save without the fodder waits behind the payment, so its identifier is still taken.
+    ASSERT_NE(newcomer->ID, fodder->ID);
     ReleasePayment();
     ExpectStored(4, kStartGold - kStepGold, 2);
 }

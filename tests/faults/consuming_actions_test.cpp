@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "data/player/save_data.h"
 #include "faults/flows.h"
 #include "faults/holdings.h"
 #include "net/client/save_keys.h"
@@ -86,6 +88,73 @@ INSTANTIATE_TEST_SUITE_P(Actions, ConsumingActions,
                          testing::Values(Consumption{"EggOpening", "0"}, Consumption{"LevelUp", "0"},
                                          Consumption{"Fusion", "1"}),
                          [](const auto& info) { return info.param.flow; });
+
+/// A fusion whose removal of its card on page 0 is lost, and then a second action that makes a card.
+class AfterALostRemoval : public testing::TestWithParam<std::string> {
+protected:
+    static constexpr int kFirstOfPair = 2;
+    static constexpr int kSecondOfPair = 3;
+
+    void SetUp() override {
+        Account account = FlowAccount();
+        for (const int id : {kFirstOfPair, kSecondOfPair}) {
+            account.Card(id)->MID = account.Card(kFirstOfPair)->MID;
+            account.Card(id)->SetLevel(ConstData::cardFuseMinLevel);
+        }
+        game.SignIn(account);
+        const Flow fusion = FlowNamed("Fusion");
+        fusion.approach(game);
+        game.WaitForSaves();
+        // The fused card goes to page 1, so the removal from page 0 is sent last. It and every later write
+        // of that page are lost, as when the game is killed before the repeat.
+        game.server.Break(Fault::Error, {.key = std::string(save_key::kCards) + "0"}, TestServer::kAlways);
+        fusion.commit(game);
+        game.Run(kBeforeARepeat);
+        while (game.IsShown("NewCardFeaturePanel")) game.Press("NewCardFeaturePanel/Next");
+        game.Press("CardFusionPanel/Done");
+    }
+
+    /// The card that the second action makes.
+    CardPtr Make() {
+        const std::vector<CardPtr> before = SaveData::Cards().GetInfos().InfosList;
+        if (GetParam() == "Purchase") {
+            game.Press("CardFusionPanel/Back");
+            const Flow purchase = FlowNamed("Purchase");
+            purchase.approach(game);
+            purchase.commit(game);
+        } else {
+            for (const int id : {kFirstOfPair, kSecondOfPair}) {
+                game.Press(TileOf(game, "CardFusionPanel", id));
+                game.Press(fmt::format("CardFusionPanel/Slot_{}", id - kFirstOfPair + 1));
+            }
+            game.Press("CardFusionPanel/Fuse");
+        }
+        game.Run(kBeforeARepeat);
+        for (const CardPtr& card : SaveData::Cards().GetInfos().InfosList) {
+            if (std::ranges::find(before, card) == before.end()) return card;
+        }
+        throw std::runtime_error("no card was made");
+    }
+
+    GameDriver game{GameDriver::Rivals::None};
+};
+
+TEST_P(AfterALostRemoval, TheNewCardTakesNoIdentifierThatTheServerStillHolds) {
+    const UserMonsterInfo made = *Make();
+    game.Quit();
+    game.server.Mend();
+    game.SignIn();
+
+    const CardPtr found = SaveData::Cards().GetMonsterInfoFromID(made.ID);
+    ASSERT_TRUE(found) << "card " << made.ID << " is lost";
+    EXPECT_EQ(found->MID, made.MID);
+    EXPECT_EQ(found->GetLevel(), made.GetLevel());
+    EXPECT_EQ(found->Orgin, made.Orgin);
+    EXPECT_EQ(Holdings::Of(game.Stored()).Flaw(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, AfterALostRemoval, testing::Values("Purchase", "Fusion"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace quorix

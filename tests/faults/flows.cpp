@@ -17,13 +17,6 @@ constexpr int kRipe = 50;
 constexpr float kPopUpSeconds = 0.5f;
 constexpr float kShopAppearanceSeconds = 1.5f;
 
-GameObject* TileOf(const GameDriver& game, const std::string& panel, int cardId) {
-    for (CardTile* tile : game.Find(panel)->GetComponentsInChildren<CardTile>()) {
-        if (tile->selfInfo->ID == cardId) return tile->Owner();
-    }
-    throw UiError(panel + " does not show card " + std::to_string(cardId));
-}
-
 void AskToBuy(GameDriver& game) {
     game.Press("MenuPanel/Shop");
     game.Run(kShopAppearanceSeconds);
@@ -65,6 +58,13 @@ std::function<void(GameDriver&)> Pressing(std::string path) {
 }
 
 }  // namespace
+
+GameObject* TileOf(const GameDriver& game, const std::string& panel, int cardId) {
+    for (CardTile* tile : game.Find(panel)->GetComponentsInChildren<CardTile>()) {
+        if (tile->selfInfo->ID == cardId) return tile->Owner();
+    }
+    throw UiError(panel + " does not show card " + std::to_string(cardId));
+}
 
 std::vector<Flow> AllFlows() {
     const auto stayInTheHall = [](GameDriver&) {};

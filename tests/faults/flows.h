@@ -25,6 +25,9 @@ inline void PrintTo(const Flow& flow, std::ostream* stream) {
     *stream << flow.name;
 }
 
+/// The tile that shows the card on that panel. Throws when none does.
+GameObject* TileOf(const GameDriver& game, const std::string& panel, int cardId);
+
 /// Purchase, level-up, fusion, egg opening and battle end.
 std::vector<Flow> AllFlows();
 

@@ -35,6 +35,8 @@ TEST_F(CardStore, GivesTheLowestFreeIdentifierAndRefusesWhenFull) {
     Consume({3, 1});
     EXPECT_FALSE(GameData::GetUserCardCountResult(2));
     EXPECT_TRUE(GameData::GetUserCardCountResult(3));
+    // Only once the server no longer holds them.
+    Settle();
     EXPECT_EQ(Buy()->ID, 1);
     EXPECT_EQ(Buy()->ID, 3);
 }

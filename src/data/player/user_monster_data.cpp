@@ -77,6 +77,7 @@ bool UserMonsterData::ConfirmCardOnlyID(int ID) {
 int UserMonsterData::GetNewIndex() {
     std::unordered_set<int> taken;
     for (const CardPtr& card : StoredCards()) taken.insert(card->ID);
+    for (const CardPtr& card : removed_) taken.insert(card->ID);
     int id = 1;
     while (taken.contains(id)) ++id;
     return id;
@@ -114,6 +115,7 @@ bool UserMonsterData::AddOne(CardPtr card, bool dataIsSave) {
 void UserMonsterData::RemoveOne(CardPtr card, bool dataIsSave) {
     // Identifiers are reused, so the references under that of a card already gone are another card's.
     if (std::erase(GetInfos().InfosList, card) == 0) return;
+    if (std::ranges::find(leaving_, card) == leaving_.end()) removed_.push_back(card);
     ClearShopReference(card->ID);
     std::ranges::replace(SaveData::Profile().userMonsterCardTeamInfos, card->ID, 0);
     FinishChange(dataIsSave);

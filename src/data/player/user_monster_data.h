@@ -44,7 +44,7 @@ public:
     /// Also takes the card out of the teams and the shop. Does nothing for a card that is not owned.
     void RemoveOne(CardPtr card, bool dataIsSave);
     /// RemoveOne without a save, for a card that an action spends. Until OperateMonsterData sends its
-    /// removal, full saves keep it and no new card takes its identifier.
+    /// removal, full saves keep it.
     void Consume(const CardPtr& card);
     void UpdateMonsterCardSort(int sortIndex);
     /// Removes the cards beyond the capacity.
@@ -86,15 +86,21 @@ private:
     std::vector<CardPtr> StoredCards();
     /// Sends the removal of those cards that are still leaving.
     void RemoveLeaving(const std::vector<CardPtr>& cards);
+    /// For cards that the saves under way no longer hold: gives their identifiers out again once the
+    /// newest card save is confirmed with no failure before it, or else a later whole save.
+    void FreeIdsWhenConfirmed(std::vector<CardPtr> cards);
     /// For the card that was just appended.
     void PutOnLastPage(UserMonsterInfo& card);
     void NotePageInUse(int page);
 
     /// Stored cards of kinds that this build does not know. They are not shown, and saved as they were.
     std::vector<CardPtr> setAside_;
-    /// Consumed cards whose removal waits until what their action granted is confirmed. Their identifiers are
-    /// not given out again meanwhile.
+    /// Consumed cards whose removal waits until what their action granted is confirmed.
     std::vector<CardPtr> leaving_;
+    /// Cards gone from the collection and from the saves, which the server may still hold. Their identifiers
+    /// are not given out again meanwhile, because a new card under one of them would be hidden behind the
+    /// old one at the next sign-in.
+    std::vector<CardPtr> removed_;
     /// The cards that have changed their page since the last full save that was confirmed.
     std::unordered_set<int> movingIds_;
     int pagesRead_ = 0;

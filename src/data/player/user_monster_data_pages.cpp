@@ -85,6 +85,7 @@ void UserMonsterData::FinishLoad() {
     }
     UpdateInfos(std::move(owned));
     leaving_.clear();
+    removed_.clear();
 
     // A removal reaches the stored teams only with the next profile save, and its identifier will be reused.
     for (int& slot : profile.userMonsterCardTeamInfos) {
@@ -185,6 +186,7 @@ void UserMonsterData::SaveRemoteServerInfos(bool tipIs) {
                       .send = PageSender(std::move(pages), tipIs),
                       .repeat = [this] { SaveRemoteServerInfos(false); },
                       .settled = settled});
+    FreeIdsWhenConfirmed(removed_);
     SavePageList();
 }
 
@@ -210,18 +212,23 @@ void UserMonsterData::OperateMonsterData(const std::vector<CardOperation>& opera
     // little.
     const bool grants = grantsOn({});
     std::vector<std::string> texts, codes, pages;
-    std::vector<CardPtr> consumed;
+    std::vector<CardPtr> consumed, removedNow;
     for (const auto& [kind, card] : operations) {
         if (grants && kind == CardOperation::Remove && !grantsOn(card->GROUP)) {
             consumed.push_back(card);
             continue;
         }
-        if (kind == CardOperation::Remove) std::erase(leaving_, card);
+        if (kind == CardOperation::Remove) {
+            std::erase(leaving_, card);
+            if (std::ranges::find(removed_, card) == removed_.end()) removed_.push_back(card);
+            removedNow.push_back(card);
+        }
         texts.push_back(card->ToJson());
         codes.emplace_back(CodeOf(kind));
         pages.push_back(card->GROUP);
     }
     OperateMonsterData(texts, codes, pages);
+    FreeIdsWhenConfirmed(std::move(removedNow));
     if (consumed.empty()) return;
     for (const CardPtr& card : consumed) {
         if (std::ranges::find(leaving_, card) == leaving_.end()) leaving_.push_back(card);
@@ -236,6 +243,15 @@ void UserMonsterData::RemoveLeaving(const std::vector<CardPtr>& cards) {
         if (std::erase(leaving_, card) > 0) removals.push_back({CardOperation::Remove, card});
     }
     if (!removals.empty()) OperateMonsterData(removals);
+}
+
+void UserMonsterData::FreeIdsWhenConfirmed(std::vector<CardPtr> cards) {
+    // With nothing sent, only a later whole save can stand for their removal.
+    if (cards.empty() || !CanSave()) return;
+    SaveQueue::WhenConfirmed(save_key::kCards, [this, cards = std::move(cards)] {
+        std::erase_if(removed_,
+                      [&](const CardPtr& card) { return std::ranges::find(cards, card) != cards.end(); });
+    });
 }
 
 void UserMonsterData::OperateMonsterData(const std::vector<std::string>& dataJsonInfos,
