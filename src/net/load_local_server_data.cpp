@@ -87,17 +87,19 @@ void LoadLocalServerData::FinishSignIn(const SignInOutcome& outcome) {
 void LoadLocalServerData::ParsingLoadData(const PlayerTexts& texts) {
     GameData::firstIntoArean = texts.isNew;
 
-    Log::Info("解析数据 玩家数据：{}", texts.profile);
-    SaveData::Instance().GetUserData().ReadRemoteServerInfos(texts.profile, texts.nickNameMark);
+    // Every text is read before anything is saved: the profile saves its repairs once it has read its own
+    // text, and the card store its completion. A sign-in that stops at an unreadable one writes nothing.
     for (const std::string& page : texts.cardPages) {
         Log::Info("解析数据 玩家卡牌数据：{}", page);
         SaveData::Cards().ReadRemoteServerInfos(page);
     }
-    SaveData::Cards().FinishLoad();
     Log::Info("解析数据 玩家蛋数据：{}", texts.eggs);
     SaveData::Eggs().ReadRemoteServerInfos(texts.eggs);
     Log::Info("解析数据 玩家商城数据：{}", texts.shop);
     SaveData::Shop().ReadRemoteServerInfos(texts.shop);
+    Log::Info("解析数据 玩家数据：{}", texts.profile);
+    SaveData::Instance().GetUserData().ReadRemoteServerInfos(texts.profile, texts.nickNameMark);
+    SaveData::Cards().FinishLoad();
 
     if (const auto gold = TryParseInt(texts.gold)) {
         GameData::curGoldNum = GameData::curGoldNumTemp = std::max(*gold, 0);

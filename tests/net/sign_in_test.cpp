@@ -141,6 +141,25 @@ TEST_F(SigningIn, AnUnreadableRecordStopsTheSignInAndIsLeftAsItIs) {
     }
 }
 
+TEST_F(SigningIn, ASignInThatStopsWritesNothing) {
+    Account account;
+    account.AddCards(30);
+    account.cards.back()->ID = 1;
+    // Page 0 is full, with a duplicate to drop, and the page after it is missing; the profile's name is to be
+    // repaired. Each would be written, but for a record that cannot be read.
+    game.server.Break(Fault::Refuse, Reads("UserMonsterData1"));
+    for (const char* key : {"UserData", "UserMonsterData0", "UserEggData", "UserShopData"}) {
+        SCOPED_TRACE(key);
+        Prepare(account);
+        game.Store("DefaultNickName", "0");
+        game.Store(key, "{\"broken");
+        EXPECT_FALSE(TrySignIn());
+        game.Quit();
+        EXPECT_THAT(KeysOf(Writes()), IsEmpty());
+        EXPECT_THAT(KeysOf({"OperateMonsterData"}), IsEmpty());
+    }
+}
+
 TEST_F(SigningIn, WhenItStopsThePlayerIsToldWhyAndCanQuit) {
     const auto expectNotice = [this](const std::string& text) {
         game.Launch();
