@@ -49,11 +49,19 @@ TEST_F(Eggs, ATapOpensOnlyARipeEggAndOnlyTheOneThatTheSlotShowsNow) {
                 testing::Contains(testing::Property(&GameObject::Name, "MyEgg")).Times(2));
 }
 
-TEST_F(Eggs, AnEggOfAMonsterThatTheGameDoesNotKnowIsNeitherShownNorOpened) {
-    const EggPtr unknown = me.AddEgg(kEggN, kRipe, 9999);
+TEST_F(Eggs, AnEggOrACardThatTheGameDoesNotKnowIsNeitherShownNorUsedAndIsStoredAgainAsItWas) {
+    const std::string unknownEgg =
+        R"({"ID":1,"Count":3,"newIs":"1","cardId":9999,"atkRan":2,"bloRan":0,"defRan":0,"shiny":1})";
+    const std::string unknownCard =
+        R"({"MID":9999,"ID":4,"GROUP":"0","LV":3,"aura":{"z":[1.5,"天"],"a":{}}})";
     me.AddEgg(kEggN, kRipe);
-    game.SignIn(me);
+    me.WriteTo(game.server, game.device.identifier);
+    game.Store("UserEggData", R"({"InfosList":[)" + unknownEgg + "," + json::ToJson(*me.eggs[0]) + "]}");
+    game.Store("UserMonsterData0", R"({"InfosList":[)" + unknownCard + "]}");
+    game.SignIn();
+    game.ReadGuide();
     EXPECT_THAT(EggSlots(), SizeIs(1));
+    EXPECT_EQ(SaveData::Cards().Count(), 0);
 
     game.Press("MainScenePanel/OpenAll");
     EXPECT_EQ(WatchReveal(), 1);
@@ -62,9 +70,9 @@ TEST_F(Eggs, AnEggOfAMonsterThatTheGameDoesNotKnowIsNeitherShownNorOpened) {
     EXPECT_THAT(EggSlots(), SizeIs(0));
     game.Press("MainScenePanel/OpenAll");
     EXPECT_TRUE(game.Sees("没有怪物蛋可以打开!"));
-    EXPECT_THAT(game.Stored().cards, SizeIs(1));
-    ASSERT_THAT(game.Stored().eggs, SizeIs(1));
-    EXPECT_EQ(json::ToJson(*game.Stored().eggs.front()), json::ToJson(*unknown));
+    EXPECT_EQ(game.Stored("UserEggData"), R"({"InfosList":[)" + unknownEgg + "]}");
+    EXPECT_THAT(game.Stored("UserMonsterData0").value(), testing::HasSubstr(unknownCard));
+    EXPECT_THAT(game.Stored().cards, SizeIs(2));
 }
 
 TEST_F(Eggs, TheHintWarnsFromFiveEggsAndAgainAtTen) {

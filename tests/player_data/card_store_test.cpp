@@ -6,6 +6,7 @@ namespace quorix {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAreArray;
@@ -264,13 +265,20 @@ TEST_F(CardStore, TheLoadFitsTheCapacityAndTrustsThePageACardCameFrom) {
     EXPECT_EQ(Card(99)->GROUP, "3");
 }
 
-TEST_F(CardStore, ACardOfAnUnknownKindIsHiddenAndKept) {
-    server.Store("me", "UserMonsterData0", R"({"InfosList":[{"ID":1,"MID":9999}]})");
+TEST_F(CardStore, ACardOfAnUnknownKindIsHiddenAndStoredAgainAsItWasOnItsNewPage) {
+    const auto unknownOn = [](int page) {
+        return R"({"MID":9999,"ID":1,"GROUP":")" + std::to_string(page) +
+               R"(","LV":7,"aura":{"z":[0.123456789012,"天"],"a":null}})";
+    };
+    server.Store("me", "UserMonsterData0", R"({"InfosList":[]})");
+    server.Store("me", "UserMonsterData1", R"({"InfosList":[)" + unknownOn(1) + "]}");
     SignInAgain();
     EXPECT_THAT(Owned(), IsEmpty());
     SaveData::Cards().AddOne(NewCard(), true);
     Settle();
     EXPECT_THAT(StoredPage(0), ElementsAre(2, 1));
+    EXPECT_THAT(Stored("UserMonsterData0"), HasSubstr(unknownOn(0)));
+    EXPECT_THAT(StoredPage(1), IsEmpty());
 }
 
 TEST_F(CardStore, RandomChangesUnderRandomFaultsLoseAndReviveNothing) {

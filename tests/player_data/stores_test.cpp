@@ -1,5 +1,10 @@
+#include <functional>
+
 #include "engine/core/log.h"
 #include "framework/my_tool.h"
+#include "framework/serialization/assets_path.h"
+#include "framework/serialization/file_tool.h"
+#include "framework/serialization/json_serializaed.h"
 #include "player_data/player_fixture.h"
 
 namespace quorix {
@@ -109,21 +114,19 @@ TEST_F(Stores, EggsAndOffersOfUnknownKindsAreLeftOut) {
     EXPECT_THAT(Log::Recent(), testing::Contains(testing::Field(&LogLine::text, "UserShopInfo == null")));
 }
 
+/// An egg of a monster that this build does not know, with a member that it does not read.
+constexpr char kUnknownEgg[] =
+    R"({"ID":1,"Count":3,"newIs":"1","cardId":9999,"atkRan":2,"bloRan":0,"defRan":0,"shiny":1})";
+
+std::string EggList(const std::vector<std::string>& eggs) {
+    std::string list;
+    for (const std::string& egg : eggs) list += (list.empty() ? "" : ",") + egg;
+    return R"({"InfosList":[)" + list + "]}";
+}
+
 TEST_F(Stores, EggsThatCannotHatchTakeNoNestAndAreStoredAgainUnchanged) {
-    UserEggInfo unknownCard;
-    std::tie(unknownCard.ID, unknownCard.Count, unknownCard.newIs, unknownCard.cardId, unknownCard.atkRan) =
-        std::tuple{1, 3, "1", 9999, 2};
-    UserEggInfo unknownKind;
-    std::tie(unknownKind.ID, unknownKind.Count) = std::pair{9, 40};
-    const std::vector<std::string> kept{json::ToJson(unknownCard), json::ToJson(unknownKind)};
-    server.Store("me", "UserEggData", R"({"InfosList":[)" + kept[0] + "," + kept[1] + "]}");
-    const auto storedEggs = [this] {
-        std::vector<std::string> texts;
-        for (const EggPtr& egg : json::FromJson<UserEggInfos>(Stored("UserEggData")).InfosList) {
-            texts.push_back(json::ToJson(*egg));
-        }
-        return texts;
-    };
+    const std::vector<std::string> kept{kUnknownEgg, R"({"Count":40,"ID":9,"later":{"b":[],"a":0.1}})"};
+    server.Store("me", "UserEggData", EggList(kept));
 
     SignInAgain();
     EXPECT_THAT(Eggs(), IsEmpty());
@@ -131,14 +134,34 @@ TEST_F(Stores, EggsThatCannotHatchTakeNoNestAndAreStoredAgainUnchanged) {
     EXPECT_THAT(Eggs(), SizeIs(ConstData::userEggMaxCount));
     EXPECT_TRUE(SaveData::Eggs().IsFull());
     Settle();
-    EXPECT_THAT(storedEggs(), SizeIs(ConstData::userEggMaxCount + 2));
+    EXPECT_THAT(json::FromJson<UserEggInfos>(Stored("UserEggData")).InfosList,
+                SizeIs(ConstData::userEggMaxCount + 2));
 
     GameData::AddOpenEggInfo(Eggs());
     Settle();
     SignInAgain();
     EXPECT_THAT(Eggs(), IsEmpty());
     EXPECT_THAT(Owned(), SizeIs(ConstData::userEggMaxCount));
-    EXPECT_EQ(storedEggs(), kept);
+    EXPECT_EQ(Stored("UserEggData"), EggList(kept));
+}
+
+TEST_F(Stores, EggsSetAsideWhenFetchedOrReadFromTheLocalCopyAreStoredAgainUnchanged) {
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"fetched", [] { SaveData::Eggs().GetInfos(); }},
+        {"local copy", [] { ASSERT_TRUE(SaveData::Eggs().ReadLocalInfos()); }},
+    };
+    FileTool::WriteFile(EggList({kUnknownEgg}), AssetsPath::PersPath::USER_EGG_DATA(),
+                        SaveData::Eggs().fileName, JsonSerializaed::extension);
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        server.Store("me", "UserEggData", EggList({kUnknownEgg}));
+        GameData::Reset();
+        GameData::MonsterClassify();
+        read();
+        const EggPtr owned = OwnEgg("N");
+        Settle();
+        EXPECT_EQ(Stored("UserEggData"), EggList({json::ToJson(*owned), kUnknownEgg}));
+    }
 }
 
 TEST_F(Stores, AFailedSaveIsRepeatedFromTheCurrentState) {

@@ -33,6 +33,21 @@ struct Profile {
     QUORIX_RECORD(Profile, NickName, first, t_exp, overlap, team, spare)
 };
 
+struct Kept {
+    int MID = 7;
+    std::optional<json::StoredObject> stored;
+
+    std::optional<json::StoredObject> KeptObject() const { return stored; }
+
+    QUORIX_RECORD(Kept, MID)
+};
+
+struct KeptList {
+    std::vector<Kept> InfosList;
+
+    QUORIX_RECORD(KeptList, InfosList)
+};
+
 TEST(Json, WritesTheStoredFormExactly) {
     const Profile profile{.NickName = "游 \"客\"\n",
                           .t_exp = 0.1f,
@@ -104,6 +119,26 @@ TEST(Json, AFailedOverwriteChangesNothing) {
     Profile profile{.NickName = "old"};
     EXPECT_THROW(json::FromJsonOverwrite(R"({"NickName":"new","first":0})", profile), json::Error);
     EXPECT_EQ(profile.NickName, "old");
+}
+
+TEST(Json, AKeptObjectIsWrittenAsItWasStoredInPlaceOfTheFields) {
+    const auto stored = json::StoredObject::ElementsOf(
+        R"( {"InfosList": [ {"z":0.123456789012, "MID":18446744073709551615, "GROUP":"3", "t":["é",{}]},)"
+        R"( {"MID":1}, null ], "next":1} )",
+        "InfosList");
+    ASSERT_EQ(stored.size(), 3u);
+    const KeptList list{{{.stored = stored[0].With("GROUP", "5")},
+                         {.stored = stored[1].With("GROUP", "5")},
+                         {.stored = stored[2].With("GROUP", "5")},
+                         {.stored = stored[0]},
+                         {}}};
+    EXPECT_EQ(json::ToJson(list),
+              R"({"InfosList":[{"z":0.123456789012,"MID":18446744073709551615,"GROUP":"5","t":["é",{}]},)"
+              R"({"MID":1},null,{"z":0.123456789012,"MID":18446744073709551615,"GROUP":"3","t":["é",{}]},)"
+              R"({"MID":7}]})");
+    for (const char* bad : {"[]", R"({"InfosList":{}})", R"({"InfosList":[)"}) {
+        EXPECT_THROW(json::StoredObject::ElementsOf(bad, "InfosList"), json::Error) << bad;
+    }
 }
 
 TEST(Json, ADictionaryTravelsAsTwoLists) {

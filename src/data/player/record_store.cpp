@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "framework/serialization/data_loader.h"
+#include "framework/serialization/json_serializaed.h"
 #include "net/client/greeter_client.h"
 #include "net/client/signals.h"
 
@@ -22,8 +23,9 @@ void RecordStore<Record>::UpdateInfos(Record record) {
 }
 
 template <class Record>
-Record& RecordStore<Record>::Install(Record record) {
+Record& RecordStore<Record>::Install(Record record, std::string_view storedText) {
     UpdateInfos(std::move(record));
+    SetAside(*record_, storedText);
     AfterLoad(*record_);
     return *record_;
 }
@@ -32,7 +34,7 @@ template <class Record>
 Record& RecordStore<Record>::HeldOrFetched() {
     if (record_) return *record_;
     const KeyReply reply = KeyReply::Fetch(PlayerSignals::deviceOnlyLogo, key_);
-    if (auto stored = json::TryFromJson<Record>(reply.value)) return Install(std::move(*stored));
+    if (auto stored = json::TryFromJson<Record>(reply.value)) return Install(std::move(*stored), reply.value);
     return HoldDefault(reply.IsAnswered() && reply.value.empty() ? Origin::Blank : Origin::StandIn);
 }
 
@@ -78,8 +80,9 @@ void RecordStore<Record>::SaveWhole(bool tipIs) {
 
 template <class Record>
 Record* RecordStore<Record>::ReadLocalInfos() {
-    auto stored = DataLoader::Instance().Load<Record>(localFolder_(), fileName, SerializaedType::Json, false);
-    return stored ? &Install(std::move(*stored)) : nullptr;
+    const std::optional<std::string> text =
+        JsonSerializaed::ReadFileText(Record::kRecordName, localFolder_(), fileName);
+    return text ? &Install(json::FromJson<Record>(*text), *text) : nullptr;
 }
 
 template <class Record>

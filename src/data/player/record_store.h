@@ -2,8 +2,13 @@
 /// or only stands in for one that could not be read. A stand-in is never saved. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/text.h"
 
 namespace quorix {
 
@@ -36,6 +41,8 @@ protected:
 
     RecordStore(std::string key, std::string localFileName, Folder localFolder);
 
+    /// Takes out what this build cannot use, before AfterLoad. `storedText` is what the record was read from.
+    virtual void SetAside(Record&, std::string_view /*storedText*/) {}
     /// Fill the typed twins from their texts, and the other way round.
     virtual void AfterLoad(Record&) {}
     virtual void BeforeSave(Record&) {}
@@ -44,13 +51,25 @@ protected:
 
     Record* Held() { return record_ ? &*record_ : nullptr; }
     bool HoldsPlayersRecord() const { return record_ && origin_ == Origin::Player; }
-    /// UpdateInfos and AfterLoad.
-    Record& Install(Record record);
+    /// UpdateInfos, SetAside and AfterLoad, for a record read from `storedText`.
+    Record& Install(Record record, std::string_view storedText);
     /// The held record; otherwise the server's, read while the caller waits; otherwise a default.
     Record& HeldOrFetched();
     Record& HoldDefault(Origin origin);
     /// The empty text is a new record. Throws json::Error.
     static Record Parse(const std::string& text);
+    /// Makes each element of `list` that `setAside` picks be written as the object that it was stored as,
+    /// `list` having been read from the member `listName` of `storedText`. Reads the text again only when
+    /// it picks one.
+    template <class Element, class Pick>
+    static void KeepAsStored(const std::vector<Element>& list, std::string_view storedText,
+                             std::string_view listName, Pick setAside) {
+        if (std::ranges::none_of(list, setAside)) return;
+        const std::vector<json::StoredObject> stored = json::StoredObject::ElementsOf(storedText, listName);
+        for (std::size_t index = 0; index < std::min(list.size(), stored.size()); ++index) {
+            if (setAside(list[index])) list[index]->KeepStoredObject(stored[index]);
+        }
+    }
 
     /// False, with a log line, when nothing may be sent.
     bool CanSave() const;

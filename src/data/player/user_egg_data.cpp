@@ -53,17 +53,22 @@ void UserEggData::ConfirmEggInfos() {
 }
 
 UserEggInfos& UserEggData::ReadRemoteServerInfos(const std::string& text) {
-    return Install(Parse(text));
+    return Install(Parse(text), text);
 }
 
-void UserEggData::AfterLoad(UserEggInfos& eggs) {
+void UserEggData::SetAside(UserEggInfos& eggs, std::string_view storedText) {
+    const auto cannotHatch = [](const EggPtr& egg) { return !egg->IsValid(); };
+    KeepAsStored(eggs.InfosList, storedText, "InfosList", cannotHatch);
     setAside_.clear();
-    std::erase_if(eggs.InfosList, [this](const EggPtr& egg) {
-        if (egg->IsValid()) return false;
+    std::erase_if(eggs.InfosList, [this, &cannotHatch](const EggPtr& egg) {
+        if (!cannotHatch(egg)) return false;
         setAside_.push_back(egg);
         return true;
     });
     if (!setAside_.empty()) Log::Warning("{} stored eggs cannot hatch and are set aside", setAside_.size());
+}
+
+void UserEggData::AfterLoad(UserEggInfos& eggs) {
     for (const EggPtr& egg : eggs.InfosList) egg->newIs = "0";
 }
 

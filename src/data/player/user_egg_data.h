@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/player/record_store.h"
@@ -35,6 +36,7 @@ public:
     void SaveLocalServerInfos() { SaveWhole(false); }
 
 private:
+    void SetAside(UserEggInfos& eggs, std::string_view storedText) override;
     void AfterLoad(UserEggInfos& eggs) override;
     std::string StoredText(const UserEggInfos& eggs) const override;
     void AnnounceChange(bool dataIsSave);

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/design/egg_base_info.h"
 #include "data/player/user_monster_info.h"
 #include "engine/core/math.h"
 #include "engine/json/record.h"
+#include "engine/json/text.h"
 
 namespace quorix {
 
@@ -48,6 +51,13 @@ struct UserEggInfo {
     Color Tint() const;
     /// Both kinds exist and the rolls are in range. A stored egg that fails this is set aside.
     bool IsValid() const;
+
+    /// Makes the egg be written as the object that it was stored as, for an egg that is set aside.
+    void KeepStoredObject(json::StoredObject stored) { stored_ = std::move(stored); }
+    std::optional<json::StoredObject> KeptObject() const { return stored_; }
+
+private:
+    std::optional<json::StoredObject> stored_;
 };
 
 using EggPtr = std::shared_ptr<UserEggInfo>;

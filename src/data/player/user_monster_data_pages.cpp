@@ -57,6 +57,8 @@ const char* CodeOf(CardOperation::Kind kind) {
 
 UserMonsterInfos UserMonsterData::ReadRemoteServerInfos(const std::string& text) {
     UserMonsterInfos page = Parse(text);
+    KeepAsStored(page.InfosList, text, "InfosList",
+                 [](const CardPtr& card) { return card->ID > 0 && !card->BaseInfo(); });
     for (const CardPtr& card : page.InfosList) {
         if (card->ID <= 0) continue;
         card->GROUP = std::to_string(pagesRead_);
@@ -99,7 +101,7 @@ void UserMonsterData::FinishLoad() {
 }
 
 UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text) {
-    return Held() ? *Held() : Install(Parse(text));
+    return Held() ? *Held() : Install(Parse(text), text);
 }
 
 std::vector<CardPtr> UserMonsterData::StoredCards() {

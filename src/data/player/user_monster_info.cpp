@@ -161,4 +161,9 @@ std::string UserMonsterInfo::ToJson() const {
     return json::ToJson(*this);
 }
 
+std::optional<json::StoredObject> UserMonsterInfo::KeptObject() const {
+    if (!stored_) return std::nullopt;
+    return stored_->With("GROUP", GROUP);
+}
+
 }  // namespace quorix

@@ -3,11 +3,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/design/monster_base_info.h"
 #include "engine/json/record.h"
+#include "engine/json/text.h"
 #include "framework/all_enum.h"
 
 namespace quorix {
@@ -89,11 +92,17 @@ public:
     UserMonsterInfo GetNextLevel(int levels) const;
     std::string ToJson() const;
 
+    /// Makes the card be written as the object that it was stored as, for a card that is set aside. Only
+    /// its GROUP follows the card's.
+    void KeepStoredObject(json::StoredObject stored) { stored_ = std::move(stored); }
+    std::optional<json::StoredObject> KeptObject() const;
+
 private:
     const MonsterBaseInfo& Kind() const;
     void RollMinorOffsets();
 
     mutable const MonsterBaseInfo* baseInfo = nullptr;
+    std::optional<json::StoredObject> stored_;
 };
 
 /// Cards are shared: the store, the teams, the panels and a battle all refer to the same record.

@@ -38,7 +38,7 @@ void UserShopData::RemoveOne(OfferPtr offer) {
 }
 
 UserShopInfos& UserShopData::ReadRemoteServerInfos(const std::string& text) {
-    return Install(Parse(text));
+    return Install(Parse(text), text);
 }
 
 void UserShopData::OperateShopData(const std::vector<std::string>& dataJsonInfos) {

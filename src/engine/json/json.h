@@ -9,7 +9,8 @@
 
 /// The one reader and writer of every record (see QUORIX_RECORD). A field may be a bool, a 32- or 64-bit
 /// integer, a float, a string, an enumeration, a record, an optional or smart pointer to a record, or a
-/// vector or array of these. A record may have the hooks OnBeforeSerialize() const and OnAfterDeserialize().
+/// vector or array of these. A record may have the hooks OnBeforeSerialize() const and OnAfterDeserialize(),
+/// and KeptObject() const: a StoredObject that it gives is written in place of its fields.
 namespace quorix::json {
 namespace detail {
 
@@ -54,6 +55,12 @@ template <class T>
 void Write(Writer& writer, const T& value) {
     if constexpr (Record<T>) {
         if constexpr (requires { value.OnBeforeSerialize(); }) value.OnBeforeSerialize();
+        if constexpr (requires { value.KeptObject(); }) {
+            if (const std::optional<StoredObject> kept = value.KeptObject()) {
+                writer.Write(*kept);
+                return;
+            }
+        }
         writer.BeginObject();
         ForEachField(value, [&writer](std::string_view name, const auto& field) {
             writer.Key(name);

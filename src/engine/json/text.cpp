@@ -14,6 +14,14 @@ const Node& NodeAt(const void* node) {
     return *static_cast<const Node*>(node);
 }
 
+// A kept object is read a second time, with its members in their order and its decimals as doubles, so that
+// writing it back gives what was stored.
+using StoredNode = nlohmann::ordered_json;
+
+const StoredNode& StoredNodeAt(const std::shared_ptr<const void>& node) {
+    return *static_cast<const StoredNode*>(node.get());
+}
+
 template <class Integer>
 bool Holds(const Node& node) {
     if (node.is_number_unsigned()) return std::in_range<Integer>(node.get<std::uint64_t>());
@@ -46,6 +54,10 @@ void Writer::Write(float value) {
 
 void Writer::Write(const std::string& value) {
     Append(Node(value).dump(-1, ' ', false, Node::error_handler_t::replace));
+}
+
+void Writer::Write(const StoredObject& value) {
+    Append(StoredNodeAt(value.node_).dump(-1, ' ', false, StoredNode::error_handler_t::replace));
 }
 
 void Writer::Open(char bracket) {
@@ -128,6 +140,34 @@ Document::Document(std::string_view text, std::string_view recordName) : recordN
     } catch (const Node::exception& error) {
         throw Error(std::string(recordName) + ": not valid JSON: " + error.what());
     }
+}
+
+std::vector<StoredObject> StoredObject::ElementsOf(std::string_view text, std::string_view listName) {
+    StoredNode root;
+    try {
+        root = StoredNode::parse(text);
+    } catch (const StoredNode::exception& error) {
+        throw Error(std::string(listName) + ": not valid JSON: " + error.what());
+    }
+    const auto list = root.is_object() ? root.find(listName) : root.end();
+    if (list == root.end() || !list->is_array()) throw Error(std::string(listName) + ": expected an array");
+
+    std::vector<StoredObject> elements;
+    elements.reserve(list->size());
+    for (StoredNode& element : *list) {
+        elements.push_back(StoredObject(std::make_shared<const StoredNode>(std::move(element))));
+    }
+    return elements;
+}
+
+StoredObject StoredObject::With(std::string_view name, const std::string& value) const {
+    const StoredNode& node = StoredNodeAt(node_);
+    if (!node.is_object()) return *this;
+    const auto member = node.find(name);
+    if (member == node.end() || *member == value) return *this;
+    auto changed = std::make_shared<StoredNode>(node);
+    (*changed)[std::string(name)] = value;
+    return StoredObject(std::move(changed));
 }
 
 }  // namespace quorix::json

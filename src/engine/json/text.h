@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// JSON text on the level of single values. Records are read and written through engine/json/json.h.
 namespace quorix::json {
@@ -16,6 +18,8 @@ class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class StoredObject;
 
 /// Builds compact text, and places the commas.
 class Writer {
@@ -33,6 +37,7 @@ public:
     void Write(float value);
     /// Bytes that are not UTF-8 become U+FFFD, so that the text can always be read back.
     void Write(const std::string& value);
+    void Write(const StoredObject& value);
 
     std::string Take() { return std::move(text_); }
 
@@ -83,6 +88,25 @@ public:
 private:
     std::shared_ptr<const void> root_;
     std::string_view recordName_;
+};
+
+/// One element of a stored list as it was read, so that a record that this build cannot use is written back
+/// unchanged: members keep their order and their values, and those that no record names are kept too.
+/// Copies share what they hold.
+class StoredObject {
+public:
+    /// The elements of the list `listName` in the object that `text` holds, in order. Throws json::Error for
+    /// a text that is not such an object.
+    static std::vector<StoredObject> ElementsOf(std::string_view text, std::string_view listName);
+
+    /// The same, except that the member `name` holds `value` if the object has that member; none is added.
+    StoredObject With(std::string_view name, const std::string& value) const;
+
+private:
+    friend class Writer;
+    explicit StoredObject(std::shared_ptr<const void> node) : node_(std::move(node)) {}
+
+    std::shared_ptr<const void> node_;
 };
 
 }  // namespace quorix::json

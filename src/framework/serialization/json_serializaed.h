@@ -23,6 +23,12 @@ public:
         return Load<T>(FileTool::Join(dirPath, fileName), isResPath);
     }
 
+    /// The text of a file on disk. Nothing, and a warning, when it is missing.
+    static std::optional<std::string> ReadFileText(std::string_view type, const std::string& dirPath,
+                                                   const std::string& fileName) {
+        return LoadText(type, FileTool::Join(dirPath, fileName) + extension, false);
+    }
+
     template <json::Record T>
     static void Save(const T& record, const std::string& path, bool isResPath) {
         SaveText(json::ToJson(record), path + extension, isResPath);
