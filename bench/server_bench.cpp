@@ -3,6 +3,7 @@
 #include <myrpc.grpc.pb.h>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -136,6 +137,59 @@ void CrowdedServer() {
            AtMost(5, "ms"));
 }
 QUORIX_FIGURES(CrowdedServer);
+
+/// Far over the record limit, yet within the message limit.
+std::string OversizedTeam() {
+    constexpr int kCards = 140'000;
+    std::string team = R"({"TeamData":[)";
+    for (int card = 0; card < kCards; ++card) team += R"({"MID":1,"LV":999999999},)";
+    team.back() = ']';
+    return team + "}";
+}
+
+/// Each round reads alone, then reads again once the server has begun to serve another device's
+/// oversized team.
+void ReadBesideAnOversizedTeam() {
+    const int rounds = IsQuickRun() ? 3 : 20;
+    std::atomic<int> teamWrites = 0;
+    const auto announceTeams = [&teamWrites](std::string_view method, const Quorix::HelloRequest& request,
+                                             Quorix::HelloReply&, const std::function<void()>& serve) {
+        if (method == "SetUserInfo" && request.keystr() == "TeamData") {
+            ++teamWrites;
+            teamWrites.notify_all();
+        }
+        serve();
+        return true;
+    };
+    const TempFolder folder;
+    const server::Server server({.databaseFile = folder.File("server.db"), .interceptor = announceTeams});
+    const std::string team = OversizedTeam();
+    RawClient reader(server.Port());
+    reader.Set("reader", "UserData", std::string(kRecordBytes, 'x'));
+    const auto timedRead = [&reader] {
+        const Stopwatch wall;
+        if (reader.Get("reader", "UserData").ret() != "0") throw std::runtime_error("the read failed");
+        return wall.Milliseconds();
+    };
+
+    double alone = 0, beside = 0;
+    for (int round = 0; round < rounds; ++round) {
+        alone += timedRead();
+        const int writesBefore = teamWrites;
+        std::string answer;
+        std::jthread writer([&server, &team, &answer] {
+            answer = RawClient(server.Port()).Set("writer", "TeamData", team).ret();
+        });
+        teamWrites.wait(writesBefore);
+        beside += timedRead();
+        writer.join();
+        if (answer != "1") throw std::runtime_error("the oversized team was not refused");
+    }
+    Report("A read while another device writes an oversized team, against the same read alone",
+           beside / alone, AtMost(3, "x"));
+    Remark("The read beside the oversized team", beside / rounds, "ms");
+}
+QUORIX_FIGURES(ReadBesideAnOversizedTeam);
 
 }  // namespace
 }  // namespace quorix

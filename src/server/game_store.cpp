@@ -45,6 +45,10 @@ std::optional<FileLock> LockUnlessInMemory(const std::string& file) {
     return std::make_optional<FileLock>(file + ".lock");
 }
 
+void RefuseIfTooLong(std::string_view text) {
+    if (text.size() > GameStore::kMaxRecordBytes) throw BadRequest("record too long");
+}
+
 int IntAt(const Query& query, int column) {
     return static_cast<int>(query.Integer(column));
 }
@@ -89,10 +93,14 @@ std::optional<std::string> GameStore::Read(std::string_view device, std::string_
 }
 
 void GameStore::Write(std::string_view device, std::string_view key, std::string_view text) {
-    const std::scoped_lock lock(mutex_);
+    // Refused and summarised before the lock, so that one player's big text holds up no other player.
+    RefuseIfTooLong(text);
     if (key == kTeamKey) {
-        WriteTeam(device, text);
+        const TeamSummary team = SummariseTeam(text).value_or(TeamSummary{});
+        const std::scoped_lock lock(mutex_);
+        WriteTeam(device, text, team);
     } else {
+        const std::scoped_lock lock(mutex_);
         WriteText(device, key, text);
     }
 }
@@ -110,13 +118,12 @@ std::optional<std::string> GameStore::ReadText(std::string_view device, std::str
 }
 
 void GameStore::WriteText(std::string_view device, std::string_view key, std::string_view text) {
-    if (text.size() > kMaxRecordBytes) throw BadRequest("record too long");
+    RefuseIfTooLong(text);
     database_.Execute("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                       device, key, text);
 }
 
-void GameStore::WriteTeam(std::string_view device, std::string_view text) {
-    const TeamSummary team = SummariseTeam(text).value_or(TeamSummary{});
+void GameStore::WriteTeam(std::string_view device, std::string_view text, TeamSummary team) {
     std::optional<Standing> newcomer;
     Transaction transaction(database_);
     WriteText(device, kTeamKey, text);

@@ -66,7 +66,7 @@ private:
     void AddRival(const Rival& rival);
     std::optional<std::string> ReadText(std::string_view device, std::string_view key);
     void WriteText(std::string_view device, std::string_view key, std::string_view text);
-    void WriteTeam(std::string_view device, std::string_view text);
+    void WriteTeam(std::string_view device, std::string_view text, TeamSummary team);
     Standing EnterLadder(std::string_view device, TeamSummary team);
     std::optional<LadderRow> FindRow(std::string_view device);
     RankedPlayer Describe(std::int64_t playerId);

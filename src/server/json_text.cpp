@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "server/bad_request.h"
 
@@ -11,17 +13,80 @@ namespace {
 // Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
 constexpr int kMaxDepth = 16;
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw BadRequest("JSON nested too deeply");
-    return true;
-}
+/// Builds what the library's parser builds, in time linear in the text. The library's own builders are
+/// not: with a callback the end of each object scans the whole array around it, and an ordered object
+/// scans all its keys for each key that it adds.
+class Builder final : public Json::json_sax_t {
+public:
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(std::move(value)); }
+    bool key(string_t& key) override {
+        key_ = std::move(key);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Enter(Json::object()); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(Json::array()); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+    Json& Result() { return root_; }
+
+private:
+    using Members = Json::object_t::Container;
+
+    struct Open {
+        Json* value;
+        /// Where each key of an object stands among its members.
+        std::unordered_map<std::string, std::size_t> keys;
+    };
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Json& Place(Json value) {
+        if (open_.size() > kMaxDepth) throw BadRequest("JSON nested too deeply");
+        if (open_.empty()) return root_ = std::move(value);
+        Open& parent = open_.back();
+        if (parent.value->is_array())
+            return parent.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+        // As in the library, a repeated key keeps its place and takes the last value.
+        auto& members = static_cast<Members&>(parent.value->get_ref<Json::object_t&>());
+        const auto [known, isNew] = parent.keys.try_emplace(key_, members.size());
+        if (!isNew) return members[known->second].second = std::move(value);
+        return members.emplace_back(std::move(key_), std::move(value)).second;
+    }
+
+    bool Enter(Json container) {
+        open_.push_back({&Place(std::move(container)), {}});
+        return true;
+    }
+
+    bool Leave() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json root_;
+    std::vector<Open> open_;
+    string_t key_;
+};
 
 }  // namespace
 
 Json ParseObject(std::string_view text) {
-    Json value = Json::parse(text, RefuseDeepNesting, /*allow_exceptions=*/false);
-    if (!value.is_object()) throw BadRequest("not a JSON object");
-    return value;
+    Builder builder;
+    if (!Json::sax_parse(text, &builder) || !builder.Result().is_object()) {
+        throw BadRequest("not a JSON object");
+    }
+    return std::move(builder.Result());
 }
 
 Json ParseList(std::string_view text, const char* key) {
