@@ -75,12 +75,14 @@ void LoadLocalServerData::ConfirmRequestService() {
 
 void LoadLocalServerData::FinishSignIn(const SignInOutcome& outcome) {
     if (const auto* failure = std::get_if<SignInFailure>(&outcome)) return GiveUp(*failure);
+    const PlayerTexts& texts = std::get<PlayerTexts>(outcome);
     try {
-        ParsingLoadData(std::get<PlayerTexts>(outcome));
+        ParsingLoadData(texts);
     } catch (const json::Error& error) {
         Log::Error("The sign-in has stopped at a record that cannot be read: {}", error.what());
         return GiveUp(SignInFailure::UnreadableRecord);
     }
+    SignIn::CreateNewKeys(GameData::deviceOnlyLogo, texts);
     EnterGame();
 }
 

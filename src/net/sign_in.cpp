@@ -13,6 +13,7 @@
 #include "engine/json/json.h"
 #include "net/client/greeter_client.h"
 #include "net/client/save_keys.h"
+#include "net/client/save_queue.h"
 #include "net/client/worker.h"
 
 namespace quorix {
@@ -118,7 +119,7 @@ bool SignIn::LoadData() {
         }
     }
     Log::Info("数据拉取成功...进入游戏");
-    return newAddDataKeys.empty() || RecordCreatedKeys();
+    return true;
 }
 
 bool SignIn::LoadCardPages() {
@@ -155,7 +156,7 @@ bool SignIn::AdoptIfStored(const std::string& key) {
         const KeyReply reply = KeyReply::Fetch(deviceId_, key == save_key::kCards ? CardPageKey(0) : key);
         if (reply.code == kReplySuccess) {
             dataKeys.DataAllKeys.push_back(key);
-            newAddDataKeys.push_back(key);
+            texts_.foundKeys.push_back(key);
         }
         if (reply.IsAnswered()) return true;
         if (!WaitToReadAgain(key)) return false;
@@ -164,21 +165,36 @@ bool SignIn::AdoptIfStored(const std::string& key) {
 
 void SignIn::CreateMissingKey(const std::string& key) {
     std::string text = GetNewAddDataDefaultValue(key);
-    // Listing a key that was never written would make every later sign-in wait for it without end.
-    if (GreeterClient::SetUserInfo(deviceId_, key, text, /*tipIs=*/false) == kReplySuccess) {
-        newAddDataKeys.push_back(key);
-    }
+    texts_.missingKeys.emplace_back(key, text);
     Keep(key, std::move(text));
 }
 
-bool SignIn::RecordCreatedKeys() {
-    const KeyReply keyList = KeyReply::Fetch(deviceId_, save_key::kDataKeys);
+void SignIn::CreateNewKeys(const std::string& deviceId, const PlayerTexts& texts) {
+    if (texts.foundKeys.empty() && texts.missingKeys.empty()) return;
+    const auto send = [deviceId, found = texts.foundKeys, missing = texts.missingKeys] {
+        std::vector<std::string> newAddDataKeys = found;
+        for (const auto& [key, text] : missing) {
+            // Listing a key that was never written would make every later sign-in wait for it without end.
+            if (GreeterClient::SetUserInfo(deviceId, key, text, /*tipIs=*/false) == kReplySuccess) {
+                newAddDataKeys.push_back(key);
+            }
+        }
+        return newAddDataKeys.empty() || RecordCreatedKeys(deviceId, newAddDataKeys);
+    };
+    SaveQueue::Start({.record = save_key::kDataKeys, .send = send});
+}
+
+bool SignIn::RecordCreatedKeys(const std::string& deviceId, const std::vector<std::string>& newAddDataKeys) {
+    const KeyReply keyList = KeyReply::Fetch(deviceId, save_key::kDataKeys);
     if (keyList.code != kReplySuccess) return false;
-    DataKeys keys = keyList.value.empty() ? DataKeys() : json::FromJson<DataKeys>(keyList.value);
+    const std::optional<DataKeys> listed =
+        keyList.value.empty() ? DataKeys() : json::TryFromJson<DataKeys>(keyList.value);
+    if (!listed) return false;
+    DataKeys keys = *listed;
     for (const std::string& key : newAddDataKeys) {
         if (!Lists(keys, key)) keys.DataAllKeys.push_back(key);
     }
-    GreeterClient::StartSave(deviceId_, save_key::kDataKeys, json::ToJson(keys), /*tipIs=*/false);
+    GreeterClient::StartSave(deviceId, save_key::kDataKeys, json::ToJson(keys), /*tipIs=*/false);
     return true;
 }
 

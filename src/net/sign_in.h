@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct PlayerTexts {
     std::string bigGiftBag;
     /// Unanswered for a new player, who has no such key yet.
     KeyReply nickNameMark;
+    /// Keys that the list of created keys lacks: those found stored, and those still to be created with
+    /// these defaults. Both are written only once the sign-in has gone through (SignIn::CreateNewKeys).
+    std::vector<std::string> foundKeys;
+    std::vector<std::pair<std::string, std::string>> missingKeys;
 };
 
 /// Why a sign-in cannot go on.
@@ -33,8 +38,12 @@ class SignIn {
 public:
     SignIn(std::string deviceId, float retrySeconds);
 
-    /// Blocks, repeating the reads that fail until the worker is aborted. The log explains a failure.
+    /// Blocks, repeating the reads that fail until the worker is aborted. The log explains a failure. It
+    /// writes only a new player's records.
     SignInOutcome Run();
+    /// Writes the keys that the list of created keys lacks, and then lists those that are stored. A queued
+    /// save, for once every record of the sign-in has been read: a sign-in that stops writes nothing.
+    static void CreateNewKeys(const std::string& deviceId, const PlayerTexts& texts);
 
 private:
     /// False when the server fails. Throws when what it holds makes no sense.
@@ -49,7 +58,8 @@ private:
     bool LoadKey(const std::string& key);
     bool AdoptIfStored(const std::string& key);
     void CreateMissingKey(const std::string& key);
-    bool RecordCreatedKeys();
+    static bool RecordCreatedKeys(const std::string& deviceId,
+                                  const std::vector<std::string>& newAddDataKeys);
     bool WaitToReadAgain(const std::string& key) const;
     void Keep(const std::string& key, std::string text);
     static std::string GetNewAddDataDefaultValue(const std::string& key);
@@ -62,7 +72,6 @@ private:
     int monsterDataLoadIndex = 0;
     std::string cardDataGetResult = "0";
     DataKeys dataKeys;
-    std::vector<std::string> newAddDataKeys;
 };
 
 }  // namespace quorix

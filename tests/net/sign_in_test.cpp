@@ -146,11 +146,15 @@ TEST_F(SigningIn, ASignInThatStopsWritesNothing) {
     account.AddCards(30);
     account.cards.back()->ID = 1;
     // Page 0 is full, with a duplicate to drop, and the page after it is missing; the profile's name is to be
-    // repaired. Each would be written, but for a record that cannot be read.
+    // repaired; the list of created keys lacks a key that is stored and one that is not. Each would be
+    // written, but for a record that cannot be read.
     game.server.Break(Fault::Refuse, Reads("UserMonsterData1"));
-    for (const char* key : {"UserData", "UserMonsterData0", "UserEggData", "UserShopData"}) {
+    game.server.Break(Fault::Refuse, Reads("BigGiftBag"));
+    for (const char* key : {"UserData", "UserMonsterData0", "UserEggData", "UserShopData", "Gold"}) {
         SCOPED_TRACE(key);
         Prepare(account);
+        game.Store("DataKeys", json::ToJson(DataKeys{{"UserData", "UserEggData", "UserMonsterData",
+                                                      "UserShopData", "TeamData", "Gold"}}));
         game.Store("DefaultNickName", "0");
         game.Store(key, "{\"broken");
         EXPECT_FALSE(TrySignIn());
