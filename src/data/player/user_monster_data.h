@@ -78,7 +78,9 @@ public:
     void GameOverSaveCardData_Match() {}
 
     UserMonsterInfos& ReadLocalServerInfos(const std::string& text);
-    void SaveLocalServerInfos() { SaveWhole(false); }
+    /// The collection as one record under the key of the pages. It rewrites no page, so it stands for no
+    /// whole save of them.
+    void SaveLocalServerInfos();
 
 private:
     void FinishChange(bool dataIsSave);

@@ -104,6 +104,17 @@ UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text)
     return Held() ? *Held() : Install(Parse(text), text);
 }
 
+void UserMonsterData::SaveLocalServerInfos() {
+    if (!CanSave()) return;
+    SaveQueue::Start({.record = save_key::kCards,
+                      .send =
+                          [deviceId = PlayerSignals::deviceOnlyLogo, text = json::ToJson(GetInfos())] {
+                              return GreeterClient::SaveUserData(deviceId, save_key::kCards, text, false) ==
+                                     kReplySuccess;
+                          },
+                      .partial = true});
+}
+
 std::vector<CardPtr> UserMonsterData::StoredCards() {
     std::vector<CardPtr> cards = GetInfos().InfosList;
     cards.insert(cards.end(), setAside_.begin(), setAside_.end());
