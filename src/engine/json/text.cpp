@@ -15,7 +15,7 @@ const Node& NodeAt(const void* node) {
 }
 
 // A kept object is read a second time, with its members in their order and its decimals as doubles, so that
-// writing it back gives what was stored.
+// writing it back gives the members and values that were stored.
 using StoredNode = nlohmann::ordered_json;
 
 const StoredNode& StoredNodeAt(const std::shared_ptr<const void>& node) {
