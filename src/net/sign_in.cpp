@@ -174,8 +174,12 @@ void SignIn::CreateNewKeys(const std::string& deviceId, const PlayerTexts& texts
     const auto send = [deviceId, found = texts.foundKeys, missing = texts.missingKeys] {
         std::vector<std::string> newAddDataKeys = found;
         for (const auto& [key, text] : missing) {
+            // A store may have saved its record by now, as the profile does its repairs.
+            const KeyReply stored = KeyReply::Fetch(deviceId, key);
+            if (!stored.IsAnswered()) continue;
             // Listing a key that was never written would make every later sign-in wait for it without end.
-            if (GreeterClient::SetUserInfo(deviceId, key, text, /*tipIs=*/false) == kReplySuccess) {
+            if (stored.code == kReplySuccess ||
+                GreeterClient::SetUserInfo(deviceId, key, text, /*tipIs=*/false) == kReplySuccess) {
                 newAddDataKeys.push_back(key);
             }
         }
@@ -186,10 +190,14 @@ void SignIn::CreateNewKeys(const std::string& deviceId, const PlayerTexts& texts
 
 bool SignIn::RecordCreatedKeys(const std::string& deviceId, const std::vector<std::string>& newAddDataKeys) {
     const KeyReply keyList = KeyReply::Fetch(deviceId, save_key::kDataKeys);
-    if (keyList.code != kReplySuccess) return false;
-    const std::optional<DataKeys> listed =
-        keyList.value.empty() ? DataKeys() : json::TryFromJson<DataKeys>(keyList.value);
-    if (!listed) return false;
+    const std::optional<DataKeys> listed = keyList.code != kReplySuccess ? std::nullopt
+                                           : keyList.value.empty()
+                                               ? DataKeys()
+                                               : json::TryFromJson<DataKeys>(keyList.value);
+    if (!listed) {
+        Log::Warning("The new keys are listed at the next sign-in: the key list could not be read");
+        return false;
+    }
     DataKeys keys = *listed;
     for (const std::string& key : newAddDataKeys) {
         if (!Lists(keys, key)) keys.DataAllKeys.push_back(key);

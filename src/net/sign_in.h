@@ -23,8 +23,9 @@ struct PlayerTexts {
     std::string bigGiftBag;
     /// Unanswered for a new player, who has no such key yet.
     KeyReply nickNameMark;
-    /// Keys that the list of created keys lacks: those found stored, and those still to be created with
-    /// these defaults. Both are written only once the sign-in has gone through (SignIn::CreateNewKeys).
+    /// Keys that the list of created keys lacks: those found stored, to be listed, and those still to be
+    /// created with these defaults. Nothing of them is written before the sign-in has gone through
+    /// (SignIn::CreateNewKeys).
     std::vector<std::string> foundKeys;
     std::vector<std::pair<std::string, std::string>> missingKeys;
 };
@@ -41,8 +42,9 @@ public:
     /// Blocks, repeating the reads that fail until the worker is aborted. The log explains a failure. It
     /// writes only a new player's records.
     SignInOutcome Run();
-    /// Writes the keys that the list of created keys lacks, and then lists those that are stored. A queued
-    /// save, for once every record of the sign-in has been read: a sign-in that stops writes nothing.
+    /// Writes the defaults of the keys that the list of created keys lacks, unless a store has saved them
+    /// meanwhile, and then lists those that are stored. A queued save, for once every record of the sign-in
+    /// has been read: a sign-in that stops writes nothing.
     static void CreateNewKeys(const std::string& deviceId, const PlayerTexts& texts);
 
 private:

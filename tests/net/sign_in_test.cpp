@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class SigningIn : public testing::Test {
 protected:
@@ -162,6 +163,18 @@ TEST_F(SigningIn, ASignInThatStopsWritesNothing) {
         EXPECT_THAT(KeysOf(Writes()), IsEmpty());
         EXPECT_THAT(KeysOf({"OperateMonsterData"}), IsEmpty());
     }
+}
+
+TEST_F(SigningIn, ADefaultForAnUnlistedKeyNeverOverwritesWhatTheSignInSaved) {
+    // A damaged key list, and no profile: the sign-in makes one and saves it with its name repaired.
+    game.Store("IsNew", "1");
+    game.Store("DataKeys", json::ToJson(DataKeys{{"UserMonsterData"}}));
+    game.Store("UserMonsterData0", json::ToJson(UserMonsterInfos{}));
+    ASSERT_TRUE(TrySignIn());
+    game.Quit();
+    EXPECT_THAT(game.server.Calls(Writes("UserData")), Not(IsEmpty()));
+    for (const ServerCall& call : game.server.Calls(Writes("UserData"))) EXPECT_NE(call.value, "");
+    EXPECT_EQ(ListedKeys().back(), "DefaultNickName");
 }
 
 TEST_F(SigningIn, WhenItStopsThePlayerIsToldWhyAndCanQuit) {
