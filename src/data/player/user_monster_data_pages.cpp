@@ -106,12 +106,12 @@ UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text)
 
 void UserMonsterData::SaveLocalServerInfos() {
     if (!CanSave()) return;
+    const auto send = [deviceId = PlayerSignals::deviceOnlyLogo, text = json::ToJson(GetInfos())] {
+        return GreeterClient::SaveUserData(deviceId, save_key::kCards, text, false) == kReplySuccess;
+    };
     SaveQueue::Start({.record = save_key::kCards,
-                      .send =
-                          [deviceId = PlayerSignals::deviceOnlyLogo, text = json::ToJson(GetInfos())] {
-                              return GreeterClient::SaveUserData(deviceId, save_key::kCards, text, false) ==
-                                     kReplySuccess;
-                          },
+                      .send = send,
+                      .repeat = [this] { SaveRemoteServerInfos(false); },
                       .partial = true});
 }
 
