@@ -11,6 +11,7 @@
 #include "figure.h"
 #include "measures.h"
 #include "server/game_store.h"
+#include "server/json_text.h"
 #include "server/server.h"
 #include "support/server/raw_client.h"
 #include "support/temp_folder.h"
@@ -147,23 +148,40 @@ std::string OversizedTeam() {
     return team + "}";
 }
 
+std::string CardBatch(const std::vector<std::string>& cards) {
+    return server::Json{{"cardDataJsonInfos", cards}}.dump();
+}
+
+std::string CardCodes(std::size_t count, const char* code) {
+    return server::Json{{"cardOperateIndex", std::vector<std::string>(count, code)}}.dump();
+}
+
+/// Far over the record limit too, yet within the message limit.
+RawClient::Fields OversizedCardBatch() {
+    constexpr int kCards = 60'000;
+    const std::vector<std::string> cards(kCards, R"({"ID":1,"LV":999999999,"t_exp":0.25})");
+    return {{"WeiChatCode", "writer"},
+            {"idx", "0"},
+            {"setValue", CardBatch(cards)},
+            {"operateIdx", CardCodes(kCards, "1")}};
+}
+
 /// Each round reads alone, then reads again once the server has begun to serve another device's
-/// oversized team.
-void ReadBesideAnOversizedTeam() {
+/// oversized call.
+double ReadsBeside(const RawClient::Fields& call) {
     const int rounds = IsQuickRun() ? 3 : 20;
-    std::atomic<int> teamWrites = 0;
-    const auto announceTeams = [&teamWrites](std::string_view method, const Quorix::HelloRequest& request,
-                                             Quorix::HelloReply&, const std::function<void()>& serve) {
-        if (method == "SetUserInfo" && request.keystr() == "TeamData") {
-            ++teamWrites;
-            teamWrites.notify_all();
+    std::atomic<int> writes = 0;
+    const auto announceWrites = [&writes](std::string_view, const Quorix::HelloRequest& request,
+                                          Quorix::HelloReply&, const std::function<void()>& serve) {
+        if (request.weichatcode() == "writer") {
+            ++writes;
+            writes.notify_all();
         }
         serve();
         return true;
     };
     const TempFolder folder;
-    const server::Server server({.databaseFile = folder.File("server.db"), .interceptor = announceTeams});
-    const std::string team = OversizedTeam();
+    const server::Server server({.databaseFile = folder.File("server.db"), .interceptor = announceWrites});
     RawClient reader(server.Port());
     reader.Set("reader", "UserData", std::string(kRecordBytes, 'x'));
     const auto timedRead = [&reader] {
@@ -172,24 +190,85 @@ void ReadBesideAnOversizedTeam() {
         return wall.Milliseconds();
     };
 
+    const std::string method = call.contains("keyStr") ? "SetUserInfo" : "OperateMonsterData";
     double alone = 0, beside = 0;
     for (int round = 0; round < rounds; ++round) {
         alone += timedRead();
-        const int writesBefore = teamWrites;
+        const int writesBefore = writes;
         std::string answer;
-        std::jthread writer([&server, &team, &answer] {
-            answer = RawClient(server.Port()).Set("writer", "TeamData", team).ret();
+        std::jthread writer([&server, &method, &call, &answer] {
+            answer = RawClient(server.Port()).Call(method, call).ret();
         });
-        teamWrites.wait(writesBefore);
+        writes.wait(writesBefore);
         beside += timedRead();
         writer.join();
-        if (answer != "1") throw std::runtime_error("the oversized team was not refused");
+        if (answer != "1") throw std::runtime_error("the oversized call was not refused");
     }
+    Remark("The read beside the oversized call", beside / rounds, "ms");
+    return beside / alone;
+}
+
+void ReadBesideAnOversizedTeam() {
     Report("A read while another device writes an oversized team, against the same read alone",
-           beside / alone, AtMost(3, "x"));
-    Remark("The read beside the oversized team", beside / rounds, "ms");
+           ReadsBeside({{"WeiChatCode", "writer"}, {"keyStr", "TeamData"}, {"setValue", OversizedTeam()}}),
+           AtMost(3, "x"));
+    Report("A read while another device sends an oversized card batch, against the same read alone",
+           ReadsBeside(OversizedCardBatch()), AtMost(3, "x"));
 }
 QUORIX_FIGURES(ReadBesideAnOversizedTeam);
+
+/// Within the record limit: below a large member, and nested as deep as allowed, each level holds many
+/// more keys.
+std::string DeeplyKeyedPage() {
+    constexpr int kLevels = 13, kKeys = 2000, kLargeItems = 120'000;
+    std::string keys;
+    for (int key = 0; key < kKeys; ++key) keys += fmt::format(R"(,"k{}":0)", key);
+    std::string large = "[";
+    for (int item = 0; item < kLargeItems; ++item) large += "{},";
+    large.back() = ']';
+    std::string page = R"({"large":)" + large + keys + "}";
+    for (int level = 0; level < kLevels; ++level) page = R"({"in":)" + page + keys + "}";
+    return R"({"InfosList":[],"in":)" + page + "}";
+}
+
+/// A full page of `{"ID":n}` cards.
+std::string FullPage(const std::function<int(int)>& id) {
+    std::string page = R"({"InfosList":[)";
+    for (int card = 0; page.size() + 16 < server::GameStore::kMaxRecordBytes; ++card)
+        page += fmt::format(R"({{"ID":{}}},)", id(card));
+    page.back() = ']';
+    return page + "}";
+}
+
+/// The time that a card batch holds the store for, on pages that a player could have stored.
+void CardBatchesOnAwkwardPages() {
+    const TempFolder folder;
+    const server::Server server({.databaseFile = folder.File("server.db")});
+    RawClient client(server.Port());
+    const auto timedBatch = [&client](const std::string& page, const std::string& cards,
+                                      const std::string& codes) {
+        if (client.Set("me", "UserMonsterData0", page).ret() != "0") throw std::runtime_error("no page");
+        const Stopwatch wall;
+        const auto answer =
+            client.Call("OperateMonsterData",
+                        {{"WeiChatCode", "me"}, {"idx", "0"}, {"setValue", cards}, {"operateIdx", codes}});
+        if (answer.ret() != "0") throw std::runtime_error("the batch failed: " + answer.message());
+        return wall.Milliseconds();
+    };
+
+    Report("One card added to a page that holds a large member before many keys, 16 deep",
+           timedBatch(DeeplyKeyedPage(), CardBatch({R"({"ID":1})"}), CardCodes(1, "1")), AtMost(250, "ms"));
+    Report("One card removed from a full page that holds only it",
+           timedBatch(FullPage([](int) { return 1; }), CardBatch({R"({"ID":1})"}), CardCodes(1, "3")),
+           AtMost(250, "ms"));
+    constexpr int kRemoves = 1000;
+    std::vector<std::string> cards;
+    for (int card = 0; card < kRemoves; ++card) cards.push_back(fmt::format(R"({{"ID":{}}})", -card));
+    Report("1,000 cards removed from a full page that holds none of them",
+           timedBatch(FullPage([](int card) { return card; }), CardBatch(cards), CardCodes(kRemoves, "3")),
+           AtMost(250, "ms"));
+}
+QUORIX_FIGURES(CardBatchesOnAwkwardPages);
 
 }  // namespace
 }  // namespace quorix

@@ -39,6 +39,12 @@ int Number(const std::string& text, const char* field, int lowest) {
     return number;
 }
 
+/// A client's batch is far smaller than a stored page, and an oversized one is refused before it is read.
+const std::string& BatchText(const std::string& text, const char* field) {
+    if (text.size() > GameStore::kMaxRecordBytes) throw BadRequest(fmt::format("{} is too long", field));
+    return text;
+}
+
 TeamSummary Team(const std::string& text, const char* field) {
     const auto team = text.size() <= GameStore::kMaxRecordBytes ? SummariseTeam(text) : std::nullopt;
     if (!team) throw BadRequest(fmt::format("{} is not a team", field));
@@ -86,17 +92,23 @@ std::string GameCalls::SetUserInfo(const Request& request) {
     return {};
 }
 
+// A batch is read before the store is locked, so that reading it holds up no other player.
 std::string GameCalls::OperateMonsterData(const Request& request) {
+    const std::string& cards = BatchText(request.setvalue(), "setValue");
+    const std::string& codes = BatchText(request.operateidx(), "operateIdx");
     const std::string key = fmt::format("UserMonsterData{}", Number(request.idx(), "idx", 0));
-    store_.Change(Device(request), key, [&request](std::string_view page) {
-        return ApplyCardBatch(page, request.setvalue(), request.operateidx());
-    });
+    const std::string& device = Device(request);
+    const RecordBatch batch = ReadCardBatch(cards, codes);
+    store_.Change(device, key, [&batch](std::string_view page) { return ApplyBatch(page, batch); });
     return {};
 }
 
 std::string GameCalls::OperateShopData(const Request& request) {
-    store_.Change(Device(request), "UserShopData",
-                  [&request](std::string_view shop) { return ApplyShopBatch(shop, request.setvalue()); });
+    const std::string& offers = BatchText(request.setvalue(), "setValue");
+    const std::string& device = Device(request);
+    const RecordBatch batch = ReadShopBatch(offers);
+    store_.Change(device, "UserShopData",
+                  [&batch](std::string_view shop) { return ApplyBatch(shop, batch); });
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     bool string(string_t& value) override { return Add(std::move(value)); }
     bool binary(binary_t& value) override { return Add(std::move(value)); }
     bool key(string_t& key) override {
+        RefuseDeepNesting();
         key_ = std::move(key);
         return true;
     }
@@ -42,9 +44,19 @@ private:
 
     struct Open {
         Json* value;
-        /// Where each key of an object stands among its members.
+        /// An object's members wait here until it closes. The object's own members have constant keys,
+        /// so growing them copies every member, and all that each one holds, instead of moving it.
+        std::vector<std::pair<std::string, Json>> members;
+        /// Where each key stands among them.
         std::unordered_map<std::string, std::size_t> keys;
     };
+    // The values of open containers are reached through `Open::value`, so moving an entry must move its
+    // members rather than copy them.
+    static_assert(std::is_nothrow_move_constructible_v<Open>);
+
+    void RefuseDeepNesting() const {
+        if (open_.size() > kMaxDepth) throw BadRequest("JSON nested too deeply");
+    }
 
     bool Add(Json value) {
         Place(std::move(value));
@@ -52,24 +64,29 @@ private:
     }
 
     Json& Place(Json value) {
-        if (open_.size() > kMaxDepth) throw BadRequest("JSON nested too deeply");
+        RefuseDeepNesting();
         if (open_.empty()) return root_ = std::move(value);
         Open& parent = open_.back();
         if (parent.value->is_array())
             return parent.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
         // As in the library, a repeated key keeps its place and takes the last value.
-        auto& members = static_cast<Members&>(parent.value->get_ref<Json::object_t&>());
-        const auto [known, isNew] = parent.keys.try_emplace(key_, members.size());
-        if (!isNew) return members[known->second].second = std::move(value);
-        return members.emplace_back(std::move(key_), std::move(value)).second;
+        const auto [known, isNew] = parent.keys.try_emplace(key_, parent.members.size());
+        if (!isNew) return parent.members[known->second].second = std::move(value);
+        return parent.members.emplace_back(std::move(key_), std::move(value)).second;
     }
 
     bool Enter(Json container) {
-        open_.push_back({&Place(std::move(container)), {}});
+        open_.push_back({&Place(std::move(container)), {}, {}});
         return true;
     }
 
     bool Leave() {
+        Open& closing = open_.back();
+        if (closing.value->is_object()) {
+            auto& members = static_cast<Members&>(closing.value->get_ref<Json::object_t&>());
+            members.reserve(closing.members.size());
+            for (auto& [key, value] : closing.members) members.emplace_back(std::move(key), std::move(value));
+        }
         open_.pop_back();
         return true;
     }

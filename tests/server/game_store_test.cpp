@@ -1,12 +1,14 @@
 #include "server/game_store.h"
 
 #include <gtest/gtest.h>
+#include <myrpc.pb.h>
 
 #include <chrono>
 #include <future>
 #include <thread>
 
 #include "server/bad_request.h"
+#include "server/game_calls.h"
 
 namespace quorix::server {
 namespace {
@@ -22,15 +24,14 @@ std::vector<Rival> NoRivals() {
 class BusyStore {
 public:
     BusyStore() {
-        std::promise<void> started;
-        changing_ = std::jthread([this, &started, finishing = finish_.get_future()] {
-            store.Change("other", "Gold", [&started, &finishing](std::string_view) {
-                started.set_value();
+        changing_ = std::jthread([this, finishing = finish_.get_future()] {
+            store.Change("other", "Gold", [this, &finishing](std::string_view) {
+                started_.set_value();
                 finishing.wait();
                 return std::string("1");
             });
         });
-        started.get_future().wait();
+        started_.get_future().wait();
     }
     ~BusyStore() { Finish(); }
 
@@ -43,6 +44,8 @@ public:
     GameStore store{GameStore::kInMemory, NoRivals};
 
 private:
+    // A member, since `set_value` may still be running on the other thread once the wait is over.
+    std::promise<void> started_;
     std::promise<void> finish_;
     std::jthread changing_;
 };
@@ -65,6 +68,46 @@ TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForOtherPlayers) {
         EXPECT_TRUE(answeredWhileBusy) << key;
         EXPECT_EQ(write.get(), "record too long") << key;
         EXPECT_EQ(busy.store.Read("me", key), std::nullopt) << key;
+    }
+}
+
+TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForOtherPlayers) {
+    const std::string padding(GameStore::kMaxRecordBytes, ' ');
+    const std::string cards = R"({"cardDataJsonInfos":[]})";
+    const std::string codes = R"({"cardOperateIndex":[]})";
+    const struct {
+        const char* method;
+        std::string setValue, operateIdx;
+        const char* key;
+    } cases[] = {
+        {"OperateMonsterData", cards + padding, codes, "UserMonsterData0"},
+        {"OperateMonsterData", cards, codes + padding, "UserMonsterData0"},
+        {"OperateShopData", cards + padding, "", "UserShopData"},
+    };
+    for (const auto& oversized : cases) {
+        BusyStore busy;
+        GameCalls calls(busy.store, false);
+        Quorix::HelloRequest request;
+        request.set_weichatcode("me");
+        request.set_idx("0");
+        request.set_setvalue(oversized.setValue);
+        request.set_operateidx(oversized.operateIdx);
+        const auto call = oversized.method == std::string_view("OperateShopData")
+                              ? &GameCalls::OperateShopData
+                              : &GameCalls::OperateMonsterData;
+        auto answer = std::async(std::launch::async, [&calls, call, &request]() -> std::string {
+            try {
+                (calls.*call)(request);
+                return "stored";
+            } catch (const BadRequest& refusal) {
+                return refusal.what();
+            }
+        });
+        const bool answeredWhileBusy = answer.wait_for(kPatience) == std::future_status::ready;
+        busy.Finish();
+        EXPECT_TRUE(answeredWhileBusy) << oversized.method;
+        EXPECT_NE(answer.get(), "stored") << oversized.method;
+        EXPECT_EQ(busy.store.Read("me", oversized.key), std::nullopt) << oversized.method;
     }
 }
 

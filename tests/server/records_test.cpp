@@ -84,6 +84,22 @@ TEST_F(ServerRecords, AddingCreatesThePageAndNeverDuplicatesACard) {
     EXPECT_EQ(server.Stored("me", "UserMonsterData1"), List({Card(31, 2)}));
 }
 
+TEST_F(ServerRecords, CardBatchKeepsWhatItDoesNotTouchAndFollowsItsOwnChanges) {
+    const Json kept = {{"z", "kept"}, {"ID", 2}, {"a", {1, {{"b", 2}}}}};
+    client.Set("me", "UserMonsterData0", List({Card(1), kept, Card(1, 5), Card(3)}));
+    EXPECT_EQ(OperateCards(Batch({Card(1, 7), Card(3), Card(3, 2), Card(3, 4)}), Codes({"1", "3", "1", "2"})),
+              "0");
+    EXPECT_EQ(server.Stored("me", "UserMonsterData0"), List({Card(1, 7), kept, Card(1, 5), Card(3, 4)}));
+    EXPECT_EQ(OperateCards(Batch({Card(1), Card(1, 8), Card(2)}), Codes({"3", "1", "3"})), "0");
+    EXPECT_EQ(server.Stored("me", "UserMonsterData0"), List({Card(3, 4), Card(1, 8)}));
+
+    // A page that the server cannot tell apart takes no change, even where its readable part would do.
+    const std::string unreadable = List({Card(1), Json{{"LV", 1}}});
+    client.Set("me", "UserMonsterData0", unreadable);
+    EXPECT_EQ(OperateCards(Batch({Card(1, 2)}), Codes({"1"})), "1");
+    EXPECT_EQ(server.Stored("me", "UserMonsterData0"), unreadable);
+}
+
 TEST_F(ServerRecords, CardBatchWithOneBadEntryChangesNothing) {
     const std::string page = List({Card(1)});
     client.Set("me", "UserMonsterData0", page);
