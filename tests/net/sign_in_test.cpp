@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/rules/game_data.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/platform/application.h"
 #include "net/load_local_server_data.h"
@@ -140,6 +141,29 @@ TEST_F(SigningIn, AnUnreadableRecordStopsTheSignInAndIsLeftAsItIs) {
             EXPECT_EQ(game.Stored("Gold"), "100000");
         }
     }
+}
+
+TEST_F(SigningIn, ANumberBeyondAFloatsRangeStopsOnlyWhereAFloatIsRead) {
+    Account account;
+    account.AddCards(30);
+    Prepare(account);
+    for (const char* key : {"UserData", "UserMonsterData0", "UserEggData", "UserShopData"}) {
+        game.Store(key, R"({"later":1e39,)" + game.Stored(key).value().substr(1));
+    }
+    constexpr char kSetAside[] = R"({"ID":77,"MID":9999,"f2":1e+39,"f3":1e-50})";
+    game.Store("UserMonsterData1", std::string(R"({"InfosList":[)") + kSetAside + "]}");
+    ASSERT_TRUE(TrySignIn());
+    GameData::SaveUserMonsterCardData(false);
+    game.WaitForSaves();
+    EXPECT_THAT(game.Stored("UserMonsterData1").value(), testing::HasSubstr(kSetAside));
+
+    std::string page = game.Stored("UserMonsterData0").value();
+    page.replace(page.find(R"("t_exp":0)"), 9, R"("t_exp":1e39)");
+    game.Store("UserMonsterData0", page);
+    EXPECT_FALSE(TrySignIn());
+    EXPECT_TRUE(game.Sees("存档无法读取"));
+    EXPECT_THAT(Log::Recent(),
+                testing::Contains(testing::Field(&LogLine::text, testing::HasSubstr("t_exp"))));
 }
 
 TEST_F(SigningIn, ASignInThatStopsWritesNothing) {

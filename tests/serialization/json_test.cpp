@@ -81,7 +81,15 @@ TEST(Json, ReadsByNameAndKeepsWhatTheTextLeavesOut) {
 }
 
 TEST(Json, DecimalsReadBackBitForBit) {
-    std::vector<float> values{-0.3f, 1e-30f, 3.4e38f, 16777216.0f, std::nextafter(1.0f, 0.0f)};
+    using Limits = std::numeric_limits<float>;
+    std::vector<float> values{-0.3f,
+                              1e-30f,
+                              3.4e38f,
+                              16777216.0f,
+                              Limits::max(),
+                              Limits::lowest(),
+                              Limits::denorm_min(),
+                              std::nextafter(1.0f, 0.0f)};
     for (float sum = 0; sum < 3; sum += 0.1f) values.push_back(sum);
     EXPECT_EQ(json::FromJson<Serialization<float>>(json::ToJson(Serialization(values))).ToList(), values);
 }
@@ -97,7 +105,9 @@ TEST(Json, ABadTextNamesTheRecordAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "Profile: not valid JSON"},
         {R"({"NickName":"cut)", "Profile: not valid JSON"},
-        {R"({"t_exp":1e99})", "Profile: not valid JSON"},
+        {R"({"later":1e309})", "Profile: not valid JSON"},
+        {R"({"t_exp":1e39})", "Profile.t_exp: expected a number that a 32-bit float can hold, found 1e+39"},
+        {R"({"t_exp":-3.4028236e38})", "Profile.t_exp: expected a number that a 32-bit float can hold"},
         {"null", "Profile: expected an object"},
         {std::string(kDeep, '[') + std::string(kDeep, ']'), "Profile: expected an object"},
         {R"({"NickName":3})", "Profile.NickName: expected a string, found 3"},
@@ -113,6 +123,18 @@ TEST(Json, ABadTextNamesTheRecordAndTheField) {
                     ThrowsMessage<json::Error>(HasSubstr(bad.second)));
         EXPECT_FALSE(json::TryFromJson<Profile>(bad.first));
     }
+}
+
+TEST(Json, ANumberBeyondAFloatsRangeStopsOnlyAFloatThatReadsIt) {
+    const auto profile =
+        json::FromJson<Profile>(R"({"t_exp":3.40282356e38,"later":1e39,"tiny":-1e-50,"team":[{"a":1e300}]})");
+    EXPECT_EQ(profile.t_exp, std::numeric_limits<float>::max());
+    EXPECT_EQ(json::FromJson<Profile>(R"({"t_exp":1e-50})").t_exp, 0);
+    // Kept, it keeps such a number; an integer beyond 64 bits becomes the nearest double.
+    const auto kept = json::StoredObject::ElementsOf(
+        R"({"InfosList":[{"f2":1e39,"f3":1e-50,"i":123456789012345678901234567890}]})", "InfosList");
+    EXPECT_EQ(json::ToJson(KeptList{{{.stored = kept.at(0)}}}),
+              R"({"InfosList":[{"f2":1e+39,"f3":1e-50,"i":1.2345678901234568e+29}]})");
 }
 
 TEST(Json, AFailedOverwriteChangesNothing) {

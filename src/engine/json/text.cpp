@@ -1,14 +1,26 @@
 #include "engine/json/text.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace quorix::json {
 namespace {
 
-// Decimals are parsed and printed as 32-bit floats: by way of a double, 0.1f would be 0.10000000149.
+// Decimals are parsed as doubles, so that a member beyond a float's range stops nothing unless a float field
+// reads it.
 using Node =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double>;
+
+// Floats are printed as themselves: by way of a double, 0.1f would be 0.10000000149.
+using FloatNode =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+/// Halfway between the largest float and the next power of two: what lies below rounds to a finite float.
+constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
 
 const Node& NodeAt(const void* node) {
     return *static_cast<const Node*>(node);
@@ -49,7 +61,7 @@ void Writer::Write(std::int64_t value) {
 }
 
 void Writer::Write(float value) {
-    Append(Node(value).dump());
+    Append(FloatNode(value).dump());
 }
 
 void Writer::Write(const std::string& value) {
@@ -114,7 +126,10 @@ void Value::Read(std::int64_t& out) const {
 
 void Value::Read(float& out) const {
     if (!NodeAt(node_).is_number()) FailExpecting("a number");
-    NodeAt(node_).get_to(out);
+    const double value = NodeAt(node_).get<double>();
+    if (!(std::abs(value) < kFloatRoundsToInfinity)) FailExpecting("a number that a 32-bit float can hold");
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    out = static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 void Value::Read(std::string& out) const {
