@@ -11,6 +11,7 @@ namespace quorix {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -161,6 +162,41 @@ TEST_F(Stores, EggsSetAsideWhenFetchedOrReadFromTheLocalCopyAreStoredAgainUnchan
         const EggPtr owned = OwnEgg("N");
         Settle();
         EXPECT_EQ(Stored("UserEggData"), EggList({json::ToJson(*owned), kUnknownEgg}));
+    }
+}
+
+TEST_F(Stores, TheLocalCopySetsAsideAndKeepsWhatThisBuildCannotUse) {
+    const auto localCopy = [](const std::string& folder, const std::string& fileName) {
+        return FileTool::ReadFile(FileTool::Join(folder, fileName) + JsonSerializaed::extension).value_or("");
+    };
+    const std::string eggFolder = AssetsPath::PersPath::USER_EGG_DATA();
+    FileTool::WriteFile(EggList({kUnknownEgg}), eggFolder, SaveData::Eggs().fileName,
+                        JsonSerializaed::extension);
+    ASSERT_TRUE(SaveData::Eggs().ReadLocalInfos());
+    EXPECT_THAT(Eggs(), IsEmpty());
+    const EggPtr owned = OwnEgg("N");
+    SaveData::Eggs().SaveLocalInfos();
+    EXPECT_EQ(localCopy(eggFolder, SaveData::Eggs().fileName), EggList({json::ToJson(*owned), kUnknownEgg}));
+
+    constexpr char kUnknownCard[] =
+        R"({"MID":9999,"ID":2,"GROUP":"4","LV":7,"aura":{"z":[0.5,"天"],"a":null}})";
+    const std::string cards = std::string(R"({"InfosList":[{"ID":1,"MID":1},)") + kUnknownCard + "]}";
+    const std::string cardFolder = AssetsPath::PersPath::USER_MONSTER_DATA();
+    FileTool::WriteFile(cards, cardFolder, SaveData::Cards().fileName, JsonSerializaed::extension);
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"local copy", [] { ASSERT_TRUE(SaveData::Cards().ReadLocalInfos()); }},
+        {"given text", [&cards] { SaveData::Cards().ReadLocalServerInfos(cards); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        GameData::Reset();
+        GameData::MonsterClassify();
+        read();
+        EXPECT_EQ(SaveData::Cards().Count(), 1);
+        FileTool::DeleteFile(FileTool::Join(cardFolder, SaveData::Cards().fileName),
+                             JsonSerializaed::extension);
+        SaveData::Cards().SaveLocalInfos();
+        EXPECT_THAT(localCopy(cardFolder, SaveData::Cards().fileName), HasSubstr(kUnknownCard));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "data/player/user_shop_info.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
-#include "framework/serialization/data_loader.h"
 #include "framework/serialization/json_serializaed.h"
 #include "net/client/greeter_client.h"
 #include "net/client/signals.h"
@@ -89,7 +88,7 @@ template <class Record>
 void RecordStore<Record>::SaveLocalInfos() {
     if (!record_) return;
     BeforeSave(*record_);
-    DataLoader::Instance().Save(*record_, localFolder_(), fileName, SerializaedType::Json, false);
+    JsonSerializaed::SaveFileText(StoredText(*record_), localFolder_(), fileName);
 }
 
 template class RecordStore<UserInfo>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -83,9 +84,17 @@ public:
     void SaveLocalServerInfos();
 
 private:
+    /// For a collection read from a local copy, as the load does for the pages.
+    void SetAside(UserMonsterInfos& cards, std::string_view storedText) override;
+    std::string StoredText(const UserMonsterInfos& cards) const override;
+    /// Puts each card in `owned` or among those set aside, the first copy of an identifier winning, and
+    /// returns the identifiers. Cards without one are left out.
+    std::unordered_set<int> TakeIn(const std::vector<CardPtr>& cards, UserMonsterInfos& owned);
+
     void FinishChange(bool dataIsSave);
     /// The owned cards, then those set aside, then those leaving.
-    std::vector<CardPtr> StoredCards();
+    std::vector<CardPtr> StoredCards(const UserMonsterInfos& owned) const;
+    std::vector<CardPtr> StoredCards() { return StoredCards(GetInfos()); }
     /// Sends the removal of those cards that are still leaving.
     void RemoveLeaving(const std::vector<CardPtr>& cards);
     /// For cards that the saves under way no longer hold: gives their identifiers out again once the

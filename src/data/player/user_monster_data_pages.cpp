@@ -48,6 +48,11 @@ void ConfirmUserCardCount(UserInfo& profile, int cardCount) {
     profile.SetUserCardCount(ConstData::userCardDefaultCount + unlocks * ConstData::cardAddOffset);
 }
 
+/// A stored card that this build cannot use.
+bool IsSetAside(const CardPtr& card) {
+    return card->ID > 0 && !card->BaseInfo();
+}
+
 const char* CodeOf(CardOperation::Kind kind) {
     if (kind == CardOperation::Add) return ConstData::operateIndexInfo1;
     return kind == CardOperation::Update ? ConstData::operateIndexInfo2 : ConstData::operateIndexInfo3;
@@ -57,8 +62,7 @@ const char* CodeOf(CardOperation::Kind kind) {
 
 UserMonsterInfos UserMonsterData::ReadRemoteServerInfos(const std::string& text) {
     UserMonsterInfos page = Parse(text);
-    KeepAsStored(page.InfosList, text, "InfosList",
-                 [](const CardPtr& card) { return card->ID > 0 && !card->BaseInfo(); });
+    KeepAsStored(page.InfosList, text, "InfosList", IsSetAside);
     for (const CardPtr& card : page.InfosList) {
         if (card->ID <= 0) continue;
         card->GROUP = std::to_string(pagesRead_);
@@ -78,13 +82,7 @@ void UserMonsterData::FinishLoad() {
     ConfirmUserCardCount(profile, static_cast<int>(gathered.size()));
 
     UserMonsterInfos owned;
-    setAside_.clear();
-    std::unordered_set<int> seen;
-    for (const CardPtr& card : gathered) {
-        if (!seen.insert(card->ID).second) continue;
-        Log::Info("用户卡牌唯一ID==1=={}", card->ID);
-        (card->BaseInfo() ? owned.InfosList : setAside_).push_back(card);
-    }
+    const std::unordered_set<int> seen = TakeIn(gathered, owned);
     UpdateInfos(std::move(owned));
     leaving_.clear();
     removed_.clear();
@@ -100,13 +98,33 @@ void UserMonsterData::FinishLoad() {
     if (seen.size() < gathered.size()) SaveRemoteServerInfos(false);
 }
 
+std::unordered_set<int> UserMonsterData::TakeIn(const std::vector<CardPtr>& cards, UserMonsterInfos& owned) {
+    setAside_.clear();
+    std::unordered_set<int> seen;
+    for (const CardPtr& card : cards) {
+        if (card->ID <= 0 || !seen.insert(card->ID).second) continue;
+        Log::Info("用户卡牌唯一ID==1=={}", card->ID);
+        (card->BaseInfo() ? owned.InfosList : setAside_).push_back(card);
+    }
+    return seen;
+}
+
+void UserMonsterData::SetAside(UserMonsterInfos& cards, std::string_view storedText) {
+    KeepAsStored(cards.InfosList, storedText, "InfosList", IsSetAside);
+    TakeIn(std::exchange(cards.InfosList, {}), cards);
+}
+
+std::string UserMonsterData::StoredText(const UserMonsterInfos& cards) const {
+    return json::ToJson(UserMonsterInfos{StoredCards(cards)});
+}
+
 UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text) {
     return Held() ? *Held() : Install(Parse(text), text);
 }
 
 void UserMonsterData::SaveLocalServerInfos() {
     if (!CanSave()) return;
-    const auto send = [deviceId = PlayerSignals::deviceOnlyLogo, text = json::ToJson(GetInfos())] {
+    const auto send = [deviceId = PlayerSignals::deviceOnlyLogo, text = StoredText(GetInfos())] {
         return GreeterClient::SaveUserData(deviceId, save_key::kCards, text, false) == kReplySuccess;
     };
     SaveQueue::Start({.record = save_key::kCards,
@@ -115,8 +133,8 @@ void UserMonsterData::SaveLocalServerInfos() {
                       .partial = true});
 }
 
-std::vector<CardPtr> UserMonsterData::StoredCards() {
-    std::vector<CardPtr> cards = GetInfos().InfosList;
+std::vector<CardPtr> UserMonsterData::StoredCards(const UserMonsterInfos& owned) const {
+    std::vector<CardPtr> cards = owned.InfosList;
     cards.insert(cards.end(), setAside_.begin(), setAside_.end());
     cards.insert(cards.end(), leaving_.begin(), leaving_.end());
     return cards;

@@ -29,6 +29,12 @@ public:
         return LoadText(type, FileTool::Join(dirPath, fileName) + extension, false);
     }
 
+    /// Replaces the text of a file on disk, making its folder if need be.
+    static void SaveFileText(const std::string& text, const std::string& dirPath,
+                             const std::string& fileName) {
+        SaveText(text, FileTool::Join(dirPath, fileName) + extension, false);
+    }
+
     template <json::Record T>
     static void Save(const T& record, const std::string& path, bool isResPath) {
         SaveText(json::ToJson(record), path + extension, isResPath);
