@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Actions, ConsumingActions,
                                          Consumption{"Fusion", "1"}),
                          [](const auto& info) { return info.param.flow; });
 
+/// The card that an action makes, once the action has run short of a repeat.
+CardPtr CardMadeBy(GameDriver& game, const std::function<void()>& action) {
+    const std::vector<CardPtr> before = SaveData::Cards().GetInfos().InfosList;
+    action();
+    game.Run(kBeforeARepeat);
+    for (const CardPtr& card : SaveData::Cards().GetInfos().InfosList) {
+        if (std::ranges::find(before, card) == before.end()) return card;
+    }
+    throw std::runtime_error("no card was made");
+}
+
+void Buy(GameDriver& game) {
+    const Flow purchase = FlowNamed("Purchase");
+    purchase.approach(game);
+    purchase.commit(game);
+}
+
 /// A fusion whose removal of its card on page 0 is lost, and then a second action that makes a card.
 class AfterALostRemoval : public testing::TestWithParam<std::string> {
 protected:
@@ -116,24 +133,18 @@ protected:
 
     /// The card that the second action makes.
     CardPtr Make() {
-        const std::vector<CardPtr> before = SaveData::Cards().GetInfos().InfosList;
-        if (GetParam() == "Purchase") {
-            game.Press("CardFusionPanel/Back");
-            const Flow purchase = FlowNamed("Purchase");
-            purchase.approach(game);
-            purchase.commit(game);
-        } else {
+        return CardMadeBy(game, [this] {
+            if (GetParam() == "Purchase") {
+                game.Press("CardFusionPanel/Back");
+                Buy(game);
+                return;
+            }
             for (const int id : {kFirstOfPair, kSecondOfPair}) {
                 game.Press(TileOf(game, "CardFusionPanel", id));
                 game.Press(fmt::format("CardFusionPanel/Slot_{}", id - kFirstOfPair + 1));
             }
             game.Press("CardFusionPanel/Fuse");
-        }
-        game.Run(kBeforeARepeat);
-        for (const CardPtr& card : SaveData::Cards().GetInfos().InfosList) {
-            if (std::ranges::find(before, card) == before.end()) return card;
-        }
-        throw std::runtime_error("no card was made");
+        });
     }
 
     GameDriver game{GameDriver::Rivals::None};
@@ -155,6 +166,32 @@ TEST_P(AfterALostRemoval, TheNewCardTakesNoIdentifierThatTheServerStillHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Makers, AfterALostRemoval, testing::Values("Purchase", "Fusion"),
                          [](const auto& info) { return info.param; });
+
+// A fusion uses up the two cards of team 0, and every save of the team fails until the game has ended.
+TEST(AfterALostTeamSave, ABoughtCardIsNotTakenIntoTheTeam) {
+    GameDriver game{GameDriver::Rivals::None};
+    game.SignIn(FlowAccount());
+    const Flow fusion = FlowNamed("Fusion");
+    fusion.approach(game);
+    game.WaitForSaves();
+    const std::vector<int> team(SaveData::Profile().Team(0).begin(), SaveData::Profile().Team(0).end());
+    // Refused, so that the loading overlay does not hold the player.
+    game.server.Break(Fault::Refuse, Writes(save_key::kProfile));
+    fusion.commit(game);
+    game.Run(kBeforeARepeat);
+    while (game.IsShown("NewCardFeaturePanel")) game.Press("NewCardFeaturePanel/Next");
+    game.Press("CardFusionPanel/Done");
+    game.Press("CardFusionPanel/Back");
+    const int made = CardMadeBy(game, [&game] { Buy(game); })->ID;
+    EXPECT_THAT(team, testing::Not(testing::Contains(made)));
+    game.Quit();
+    game.server.Mend();
+    game.SignIn();
+
+    ASSERT_TRUE(SaveData::Cards().GetMonsterInfoFromID(made));
+    EXPECT_THAT(SaveData::Profile().userMonsterCardTeamInfos, testing::Not(testing::Contains(made)));
+    EXPECT_EQ(Holdings::Of(game.Stored()).Flaw(), "");
+}
 
 }  // namespace
 }  // namespace quorix

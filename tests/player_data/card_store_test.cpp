@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "net/client/save_keys.h"
 #include "player_data/player_fixture.h"
 
 namespace quorix {
@@ -81,10 +82,92 @@ TEST_F(CardStore, ARemovedCardLeavesTheTeamsAndTheShop) {
     EXPECT_EQ(SaveData::Shop().GetShopItemInfoFromID(5)->monsterCardID, 0);
     EXPECT_TRUE(SaveData::Shop().GetShopItemInfoFromID(5)->buyIs);
 
-    // Its identifier now names another card, which a late removal must leave alone.
+    // Once the stored team no longer names it, its identifier names another card, which a late removal must
+    // leave alone.
+    GameData::SaveUserData(false);
+    Settle();
     GameData::SaveUserTeamInfo({Buy()}, 1);
     SaveData::Cards().RemoveOne(removed, false);
     EXPECT_TRUE(GameData::GetCardIsTeam(*Card(2)));
+}
+
+TEST_F(CardStore, NoNewCardTakesAnIdentifierThatAStoredTeamOrOfferMayStillName) {
+    constexpr int kGone = 2;
+    const auto sellOfferFor = [](int cardId) {
+        const auto offer = std::make_shared<UserShopInfo>(5, 1, "Card", "N", 100, nullptr);
+        offer->MarkSold(cardId);
+        SaveData::Shop().AddOne(offer);
+        GameData::SaveUserShopData(false);
+    };
+    const auto teamStaysClearOfTheNewCard = [](int made) {
+        EXPECT_THAT(SaveData::Profile().userMonsterCardTeamInfos, testing::Not(testing::Contains(made)));
+    };
+    const auto offerStaysClearOfTheNewCard = [](int made) {
+        EXPECT_NE(SaveData::Shop().GetShopItemInfoFromID(5)->monsterCardID, made);
+    };
+    struct Case {
+        const char* name;
+        std::string brokenKey;
+        /// Before the card leaves; the writes of the key fail from the second step on.
+        std::function<void()> before, meanwhile;
+        std::function<void(int made)> check;
+        /// An offer still names the old card in memory, so only a new offer frees its identifier.
+        bool stillNamed = false;
+    };
+    const Case cases[] = {
+        {"team", save_key::kProfile,
+         [] {
+             GameData::SaveUserTeamInfo({Card(1), Card(kGone)}, 0);
+         },
+         [] { GameData::SaveUserData(false); }, teamStaysClearOfTheNewCard},
+        {"team changed before", save_key::kProfile,
+         [] {
+             GameData::SaveUserTeamInfo({Card(1), Card(kGone)}, 0);
+         },
+         [] { GameData::SaveUserTeamInfo({Card(1)}, 0); }, teamStaysClearOfTheNewCard},
+        {"sold offer", save_key::kShop, [&] { sellOfferFor(kGone); }, [] {}, offerStaysClearOfTheNewCard,
+         true},
+        {"team after a sign-in", save_key::kProfile,
+         [this] {
+             GameData::SaveUserTeamInfo({Card(1), Card(kGone)}, 0);
+             Settle();
+             // Its removal has reached the page, but the game ended before the team's.
+             Consume({kGone});
+             Settle();
+             SignInAgain();
+         },
+         [] {}, teamStaysClearOfTheNewCard},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.Mend();
+        Settle();
+        server.Store("me", "UserData", R"({"NickName":"小明","deviceID":"me"})");
+        server.Store("me", "UserShopData", R"({"InfosList":[]})");
+        server.Store("me", "UserMonsterData0", R"({"InfosList":[]})");
+        SignInAgain();
+        OwnCards(3);
+        test.before();
+        Settle();
+        server.Break(Fault::Error, {.key = test.brokenKey});
+        test.meanwhile();
+        if (Card(kGone)) Consume({kGone});
+        Settle();
+        const int made = Buy()->ID;
+        EXPECT_NE(made, kGone);
+        Settle();
+        // The game ends before any repeat.
+        SignInAgain();
+        ASSERT_TRUE(Card(made));
+        test.check(made);
+
+        // A save without the old card frees its identifier.
+        Recover();
+        GameData::SaveUserData(false);
+        GameData::SaveUserShopData(false);
+        Settle();
+        EXPECT_EQ(Buy()->ID == kGone, !test.stillNamed);
+    }
 }
 
 TEST_F(CardStore, AFullSaveWritesPagesOfThirty) {

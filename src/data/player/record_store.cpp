@@ -19,6 +19,16 @@ template <class Record>
 void RecordStore<Record>::UpdateInfos(Record record) {
     record_ = std::move(record);
     origin_ = Origin::Player;
+    storedNames_.Read(NamedCards(*record_));
+}
+
+template <class Record>
+void RecordStore<Record>::AddNamedCards(std::unordered_set<int>& ids) const {
+    storedNames_.AddTo(ids);
+    if (!record_) return;
+    for (const int id : NamedCards(*record_)) {
+        if (id > 0) ids.insert(id);
+    }
 }
 
 template <class Record>
@@ -73,8 +83,17 @@ template <class Record>
 void RecordStore<Record>::SaveWhole(bool tipIs) {
     if (!BeginWholeSave()) return;
     BeforeSave(*record_);
-    GreeterClient::StartSave(PlayerSignals::deviceOnlyLogo, key_, StoredText(*record_), tipIs,
-                             [this] { SaveWhole(false); });
+    const StoredNames::Write write = storedNames_.Send(NamedCards(*record_));
+    GreeterClient::StartSave(
+        PlayerSignals::deviceOnlyLogo, key_, StoredText(*record_), tipIs, [this] { SaveWhole(false); },
+        [this, write](bool confirmed) {
+            if (confirmed) storedNames_.Confirmed(write);
+        });
+}
+
+template <class Record>
+void RecordStore<Record>::NotePartSent() {
+    if (record_) storedNames_.Send(NamedCards(*record_));
 }
 
 template <class Record>

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "data/player/stored_names.h"
 #include "engine/json/text.h"
 
 namespace quorix {
@@ -25,6 +27,9 @@ public:
     /// Notes a change made in place that is to be saved later, so that quitting does not lose it.
     void MarkChanged() { changed_ = true; }
     bool IsChanged() const { return changed_; }
+
+    /// Adds the cards that the record names, as it is held and as the server may still hold it.
+    void AddNamedCards(std::unordered_set<int>& ids) const;
 
     // The local-file variant.
     const std::string fileName;
@@ -48,6 +53,8 @@ protected:
     virtual void BeforeSave(Record&) {}
     /// What a whole save stores for the record.
     virtual std::string StoredText(const Record& record) const;
+    /// The identifiers of the cards that the record refers to.
+    virtual std::vector<int> NamedCards(const Record&) const { return {}; }
 
     Record* Held() { return record_ ? &*record_ : nullptr; }
     bool HoldsPlayersRecord() const { return record_ && origin_ == Origin::Player; }
@@ -77,6 +84,8 @@ protected:
     bool BeginWholeSave();
     /// Starts a save of the whole record as it is now, and is repeated until it is confirmed.
     void SaveWhole(bool tipIs);
+    /// For a write of a part of the record that is sent now.
+    void NotePartSent();
 
 private:
     std::string key_;
@@ -84,6 +93,7 @@ private:
     std::optional<Record> record_;
     Origin origin_ = Origin::Player;
     bool changed_ = false;
+    StoredNames storedNames_;
 };
 
 }  // namespace quorix

@@ -66,6 +66,10 @@ void UserData::AfterLoad(UserInfo& userInfo) {
     }
 }
 
+std::vector<int> UserData::NamedCards(const UserInfo& userInfo) const {
+    return {userInfo.userMonsterCardTeamInfos.begin(), userInfo.userMonsterCardTeamInfos.end()};
+}
+
 void UserData::DearDataBeforeSaveData(UserInfo* userInfo) {
     if (!userInfo) return;
     userInfo->CreateDateStr = userInfo->CreateDate.ToString();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/player/key_reply.h"
 #include "data/player/record_store.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void AfterLoad(UserInfo& userInfo) override;
+    std::vector<int> NamedCards(const UserInfo& userInfo) const override;
     void BeforeSave(UserInfo& userInfo) override { DearDataBeforeSaveData(&userInfo); }
 };
 

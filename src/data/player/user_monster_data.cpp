@@ -78,6 +78,9 @@ int UserMonsterData::GetNewIndex() {
     std::unordered_set<int> taken;
     for (const CardPtr& card : StoredCards()) taken.insert(card->ID);
     for (const CardPtr& card : removed_) taken.insert(card->ID);
+    // A new card under an identifier that a stored team or offer still names would be taken into them.
+    SaveData::Instance().GetUserData().AddNamedCards(taken);
+    SaveData::Shop().AddNamedCards(taken);
     int id = 1;
     while (taken.contains(id)) ++id;
     return id;

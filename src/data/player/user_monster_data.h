@@ -35,6 +35,7 @@ public:
     CardPtr GetMonsterInfoFromID(int ID);
     /// True when no owned card has it.
     bool ConfirmCardOnlyID(int ID);
+    /// The lowest positive identifier that no card has and that no stored card, team or offer may still name.
     int GetNewIndex();
     static int GetArrayMaxID(const std::vector<CardPtr>& cards);
 

@@ -87,7 +87,8 @@ void UserMonsterData::FinishLoad() {
     leaving_.clear();
     removed_.clear();
 
-    // A removal reaches the stored teams only with the next profile save, and its identifier will be reused.
+    // A removal reaches the stored teams only with the next profile save. Until that is confirmed, no new
+    // card takes an identifier that they name.
     for (int& slot : profile.userMonsterCardTeamInfos) {
         if (!seen.contains(slot)) slot = 0;
     }

@@ -45,7 +45,14 @@ void UserShopData::OperateShopData(const std::vector<std::string>& dataJsonInfos
     if (!CanSave()) return;
     const std::string batch = json::ToJson(OperateDataInfos{dataJsonInfos});
     Log::Info("操作信息 数据 {}", batch);
+    NotePartSent();
     GreeterClient::OperateShopData(batch, [this] { SaveRemoteServerInfos(false); });
+}
+
+std::vector<int> UserShopData::NamedCards(const UserShopInfos& offers) const {
+    std::vector<int> ids;
+    for (const OfferPtr& offer : offers.InfosList) ids.push_back(offer->monsterCardID);
+    return ids;
 }
 
 void UserShopData::AfterLoad(UserShopInfos& offers) {

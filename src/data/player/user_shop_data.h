@@ -37,6 +37,7 @@ public:
 
 private:
     void AfterLoad(UserShopInfos& offers) override;
+    std::vector<int> NamedCards(const UserShopInfos& offers) const override;
     void BeforeSave(UserShopInfos& offers) override { DearDataBeforeSaveData(offers); }
 };
 
