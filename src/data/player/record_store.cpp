@@ -19,7 +19,7 @@ template <class Record>
 void RecordStore<Record>::UpdateInfos(Record record) {
     record_ = std::move(record);
     origin_ = Origin::Player;
-    storedNames_.Read(NamedCards(*record_));
+    storedNames_.Note(NamedCards(*record_));
 }
 
 template <class Record>
@@ -83,7 +83,7 @@ template <class Record>
 void RecordStore<Record>::SaveWhole(bool tipIs) {
     if (!BeginWholeSave()) return;
     BeforeSave(*record_);
-    const StoredNames::Write write = storedNames_.Send(NamedCards(*record_));
+    const StoredNames::Write write = storedNames_.Note(NamedCards(*record_));
     GreeterClient::StartSave(
         PlayerSignals::deviceOnlyLogo, key_, StoredText(*record_), tipIs, [this] { SaveWhole(false); },
         [this, write](bool confirmed) {
@@ -93,7 +93,7 @@ void RecordStore<Record>::SaveWhole(bool tipIs) {
 
 template <class Record>
 void RecordStore<Record>::NotePartSent() {
-    if (record_) storedNames_.Send(NamedCards(*record_));
+    if (record_) storedNames_.Note(NamedCards(*record_));
 }
 
 template <class Record>

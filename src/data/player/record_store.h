@@ -21,7 +21,8 @@ public:
     RecordStore& operator=(const RecordStore&) = delete;
     virtual ~RecordStore() = default;
 
-    /// Installs the record as the player's, without any other effect.
+    /// Installs the record as the player's, without any other effect on it. It may be the server's copy, so
+    /// the cards that it names count as named there until a later whole save is confirmed.
     void UpdateInfos(Record record);
 
     /// Notes a change made in place that is to be saved later, so that quitting does not lose it.

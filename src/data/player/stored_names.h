@@ -14,14 +14,9 @@ class StoredNames {
 public:
     using Write = std::uint64_t;
 
-    /// The names of a copy that the server holds, or that is put in the place of one. Forgets the others.
-    void Read(std::vector<int> ids) {
-        copies_.clear();
-        copies_.push_back({++lastWrite_, std::move(ids)});
-    }
-
-    /// The names of a write that goes out now, whole or in part. Hand the number of a whole one to Confirmed.
-    Write Send(std::vector<int> ids) {
+    /// The names of a copy that the server may hold from now on: one read from it, or a write that goes out,
+    /// whole or in part. Hand the number of a whole write to Confirmed.
+    Write Note(std::vector<int> ids) {
         copies_.push_back({++lastWrite_, std::move(ids)});
         return lastWrite_;
     }
