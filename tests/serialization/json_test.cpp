@@ -82,14 +82,10 @@ TEST(Json, ReadsByNameAndKeepsWhatTheTextLeavesOut) {
 
 TEST(Json, DecimalsReadBackBitForBit) {
     using Limits = std::numeric_limits<float>;
-    std::vector<float> values{-0.3f,
-                              1e-30f,
-                              3.4e38f,
-                              16777216.0f,
-                              Limits::max(),
-                              Limits::lowest(),
-                              Limits::denorm_min(),
-                              std::nextafter(1.0f, 0.0f)};
+    std::vector<float> values{-0.3f, 1e-30f, 3.4e38f, 16777216.0f, Limits::max(), Limits::lowest(),
+                              Limits::denorm_min(), std::nextafter(1.0f, 0.0f),
+                              // By way of a double, its text would read as the float next to it.
+                              7.038531e-26f};
     for (float sum = 0; sum < 3; sum += 0.1f) values.push_back(sum);
     EXPECT_EQ(json::FromJson<Serialization<float>>(json::ToJson(Serialization(values))).ToList(), values);
 }

@@ -2,16 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace quorix::json {
 namespace {
 
-// Decimals are parsed as doubles, so that a member beyond a float's range stops nothing unless a float field
-// reads it.
+// A decimal that a float cannot hold is kept as a double, so that it stops nothing unless a float field reads
+// it.
 using Node =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double>;
 
@@ -19,8 +20,73 @@ using Node =
 using FloatNode =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
-/// Halfway between the largest float and the next power of two: what lies below rounds to a finite float.
-constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
+/// Builds what the library's parser builds, except that a decimal that a float can hold is read from its text
+/// straight to the float that a float field takes. By way of a double, a few would be one step off.
+class NodeBuilder final : public nlohmann::json_sax<Node> {
+public:
+    explicit NodeBuilder(Node& root) : root_(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return Add(AsFloat(value, text));
+    }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(std::move(value)); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Enter(Node::object()); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(Node::array()); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw error;
+    }
+
+private:
+    static double AsFloat(double value, const std::string& text) {
+        float single = 0;
+        const char* const end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, single);
+        if (error == std::errc() && stop == end) return single;
+        // Too small for a float, or too large: the former is a zero.
+        return std::abs(value) < 1 ? std::copysign(0.0, value) : value;
+    }
+
+    bool Add(Node value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    /// An open container is the last element of its parent, and stays in place until it closes.
+    Node& Place(Node value) {
+        if (open_.empty()) return root_ = std::move(value);
+        Node& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return parent[key_] = std::move(value);
+    }
+
+    bool Enter(Node container) {
+        open_.push_back(&Place(std::move(container)));
+        return true;
+    }
+
+    bool Leave() {
+        open_.pop_back();
+        return true;
+    }
+
+    Node& root_;
+    std::vector<Node*> open_;
+    string_t key_;
+};
 
 const Node& NodeAt(const void* node) {
     return *static_cast<const Node*>(node);
@@ -127,9 +193,10 @@ void Value::Read(std::int64_t& out) const {
 void Value::Read(float& out) const {
     if (!NodeAt(node_).is_number()) FailExpecting("a number");
     const double value = NodeAt(node_).get<double>();
-    if (!(std::abs(value) < kFloatRoundsToInfinity)) FailExpecting("a number that a 32-bit float can hold");
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    out = static_cast<float>(std::clamp(value, -kLargest, kLargest));
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+        FailExpecting("a number that a 32-bit float can hold");
+    }
+    out = static_cast<float>(value);
 }
 
 void Value::Read(std::string& out) const {
@@ -151,7 +218,10 @@ std::string Value::Path() const {
 
 Document::Document(std::string_view text, std::string_view recordName) : recordName_(recordName) {
     try {
-        root_ = std::make_shared<const Node>(Node::parse(text));
+        auto root = std::make_shared<Node>();
+        NodeBuilder builder(*root);
+        Node::sax_parse(text, &builder);
+        root_ = std::move(root);
     } catch (const Node::exception& error) {
         throw Error(std::string(recordName) + ": not valid JSON: " + error.what());
     }
