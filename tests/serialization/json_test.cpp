@@ -126,6 +126,8 @@ TEST(Json, ANumberBeyondAFloatsRangeStopsOnlyAFloatThatReadsIt) {
         json::FromJson<Profile>(R"({"t_exp":3.40282356e38,"later":1e39,"tiny":-1e-50,"team":[{"a":1e300}]})");
     EXPECT_EQ(profile.t_exp, std::numeric_limits<float>::max());
     EXPECT_EQ(json::FromJson<Profile>(R"({"t_exp":1e-50})").t_exp, 0);
+    // 2^60 + 2^36 + 1 is nearer to 2^60 + 2^37 than to 2^60, though a double would round it to 2^60.
+    EXPECT_EQ(json::FromJson<Profile>(R"({"t_exp":1152921573326323713})").t_exp, 0x1.000002p60f);
     // Kept, it keeps such a number; an integer beyond 64 bits becomes the nearest double.
     const auto kept = json::StoredObject::ElementsOf(
         R"({"InfosList":[{"f2":1e39,"f3":1e-50,"i":123456789012345678901234567890}]})", "InfosList");

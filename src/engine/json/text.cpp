@@ -191,8 +191,18 @@ void Value::Read(std::int64_t& out) const {
 }
 
 void Value::Read(float& out) const {
-    if (!NodeAt(node_).is_number()) FailExpecting("a number");
-    const double value = NodeAt(node_).get<double>();
+    const Node& node = NodeAt(node_);
+    if (!node.is_number()) FailExpecting("a number");
+    // Straight to the float: by way of a double, a large integer could be rounded twice.
+    if (node.is_number_unsigned()) {
+        out = static_cast<float>(node.get<std::uint64_t>());
+        return;
+    }
+    if (node.is_number_integer()) {
+        out = static_cast<float>(node.get<std::int64_t>());
+        return;
+    }
+    const double value = node.get<double>();
     if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
         FailExpecting("a number that a 32-bit float can hold");
     }
