@@ -170,6 +170,27 @@ TEST_F(CardStore, NoNewCardTakesAnIdentifierThatAStoredTeamOrOfferMayStillName) 
     }
 }
 
+TEST_F(CardStore, ACardBeingSpentStaysSpentThroughTheLocalCopy) {
+    OwnCards(31);
+    server.Break(Fault::Error, {"OperateMonsterData"});
+    const CardPtr made = NewCard();
+    ASSERT_TRUE(SaveData::Cards().AddOne(made, false));
+    const CardPtr spent = Card(1);
+    SaveData::Cards().Consume(spent);
+    // The removal from page 0 waits for the card that page 1 never gets.
+    SaveData::Cards().OperateMonsterData({{CardOperation::Add, made}, {CardOperation::Remove, spent}});
+    Settle();
+    SaveData::Cards().SaveLocalInfos();
+    ASSERT_TRUE(SaveData::Cards().ReadLocalInfos());
+    EXPECT_FALSE(Card(1));
+    EXPECT_EQ(SaveData::Cards().Count(), 31);
+
+    Recover();
+    Settle();
+    SignInAgain();
+    EXPECT_FALSE(Card(1));
+}
+
 TEST_F(CardStore, AFullSaveWritesPagesOfThirty) {
     OwnCards(65);
     EXPECT_EQ(StoredPage(0), Range(1, 30));

@@ -112,7 +112,12 @@ std::unordered_set<int> UserMonsterData::TakeIn(const std::vector<CardPtr>& card
 
 void UserMonsterData::SetAside(UserMonsterInfos& cards, std::string_view storedText) {
     KeepAsStored(cards.InfosList, storedText, "InfosList", IsSetAside);
-    TakeIn(std::exchange(cards.InfosList, {}), cards);
+    std::vector<CardPtr> read = std::exchange(cards.InfosList, {});
+    // The copy holds the cards that are being spent too, as a whole save does. They stay spent.
+    std::erase_if(read, [this](const CardPtr& card) {
+        return std::ranges::find(leaving_, card->ID, &UserMonsterInfo::ID) != leaving_.end();
+    });
+    TakeIn(read, cards);
 }
 
 std::string UserMonsterData::StoredText(const UserMonsterInfos& cards) const {
