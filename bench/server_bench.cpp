@@ -359,7 +359,7 @@ QUORIX_FIGURES(ReadBesideAwkwardCalls);
 /// Within the record limit: below a large member, and nested as deep as allowed, each level holds many
 /// more keys.
 std::string DeeplyKeyedPage() {
-    constexpr int kLevels = 13, kKeys = 2000, kLargeItems = 120'000;
+    constexpr int kLevels = 12, kKeys = 2000, kLargeItems = 120'000;
     std::string keys;
     for (int key = 0; key < kKeys; ++key) keys += fmt::format(R"(,"k{}":0)", key);
     std::string large = "[";

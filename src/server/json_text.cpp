@@ -11,8 +11,9 @@
 namespace quorix::server {
 namespace {
 
-// Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
-constexpr int kMaxDepth = 16;
+// Copying and writing JSON recurse, so unbounded nesting would overflow the stack. Objects and arrays may
+// stand at most this many inside one another; one more is refused as it opens, even when empty.
+constexpr std::size_t kMaxDepth = 16;
 
 /// Builds what the library's parser builds, in time of order n log n for a text of n bytes, whatever its
 /// keys. The library's own builders are not: with a callback the end of each object scans the whole array
@@ -27,7 +28,6 @@ public:
     bool string(string_t& value) override { return Add(std::move(value)); }
     bool binary(binary_t& value) override { return Add(std::move(value)); }
     bool key(string_t& key) override {
-        RefuseDeepNesting();
         key_ = std::move(key);
         return true;
     }
@@ -54,17 +54,12 @@ private:
     // members rather than copy them.
     static_assert(std::is_nothrow_move_constructible_v<Open>);
 
-    void RefuseDeepNesting() const {
-        if (open_.size() > kMaxDepth) throw BadRequest("JSON nested too deeply");
-    }
-
     bool Add(Json value) {
         Place(std::move(value));
         return true;
     }
 
     Json& Place(Json value) {
-        RefuseDeepNesting();
         if (open_.empty()) return root_ = std::move(value);
         Open& parent = open_.back();
         if (parent.value->is_array())
@@ -76,6 +71,7 @@ private:
     }
 
     bool Enter(Json container) {
+        if (open_.size() == kMaxDepth) throw BadRequest("JSON nested too deeply");
         open_.push_back({&Place(std::move(container)), {}, {}});
         return true;
     }
