@@ -247,8 +247,8 @@ std::string PaddedPage(const std::string& before, const std::function<int(int)>&
     return page + "}";
 }
 
-/// Two batches that take turns replacing the card `id` with one of the same size, so that each round
-/// changes the page and leaves its size.
+/// Two batches that take turns replacing the card `id` by one of two texts of the same length, so that
+/// every round changes the page and none makes it longer than the first did.
 std::vector<RawClient::Fields> ReplacingBatches(int id) {
     std::vector<RawClient::Fields> calls;
     for (int level = 1; level <= 2; ++level) {

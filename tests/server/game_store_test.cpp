@@ -141,7 +141,7 @@ TEST(GameStore, ADeviceWaitsOnlyForItsOwnChanges) {
             store.Write("rival", "UserMonsterData0", page);
         });
         GameStore& store = busy.store;
-        // Started while the device's change is under way, so it has to wait for it or undo it.
+        // Started while the device's change is under way: unless it waits, that change would undo it.
         auto ownWrite = std::async(std::launch::async, [&store] { store.Write("busy", "Gold", "2"); });
 
         auto answer = std::async(std::launch::async, [&] { otherDevicesCalls[call](store); });
