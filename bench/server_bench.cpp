@@ -2,10 +2,13 @@
 #include <grpcpp/grpcpp.h>
 #include <myrpc.grpc.pb.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <list>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "figure.h"
@@ -166,61 +169,197 @@ RawClient::Fields OversizedCardBatch() {
             {"operateIdx", CardCodes(kCards, "1")}};
 }
 
-/// Each round reads alone, then reads again once the server has begun to serve another device's
-/// oversized call.
-double ReadsBeside(const RawClient::Fields& call) {
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Each round reads alone, then reads again once the server has begun to serve another device's call,
+/// which takes its turn from `calls` and must be answered `answer`. The server's answer is checked, since
+/// a reply may be too large for the client to take. The medians are compared, so that a stall of the
+/// machine in one round does not decide the figure.
+double ReadsBeside(const std::vector<RawClient::Fields>& calls, const char* method, const char* answer,
+                   const std::function<void(RawClient&)>& setUp = {}) {
     const int rounds = IsQuickRun() ? 3 : 20;
     std::atomic<int> writes = 0;
-    const auto announceWrites = [&writes](std::string_view, const Quorix::HelloRequest& request,
-                                          Quorix::HelloReply&, const std::function<void()>& serve) {
-        if (request.weichatcode() == "writer") {
+    std::mutex answerMutex;
+    std::string served;
+    const auto announceWrites = [&](std::string_view, const Quorix::HelloRequest& request,
+                                    Quorix::HelloReply& reply, const std::function<void()>& serve) {
+        const bool isWriter = request.weichatcode() == "writer";
+        if (isWriter) {
             ++writes;
             writes.notify_all();
         }
         serve();
+        if (isWriter) {
+            const std::scoped_lock lock(answerMutex);
+            served = reply.ret();
+        }
         return true;
     };
     const TempFolder folder;
     const server::Server server({.databaseFile = folder.File("server.db"), .interceptor = announceWrites});
     RawClient reader(server.Port());
     reader.Set("reader", "UserData", std::string(kRecordBytes, 'x'));
+    if (setUp) setUp(reader);
     const auto timedRead = [&reader] {
         const Stopwatch wall;
         if (reader.Get("reader", "UserData").ret() != "0") throw std::runtime_error("the read failed");
         return wall.Milliseconds();
     };
 
-    const std::string method = call.contains("keyStr") ? "SetUserInfo" : "OperateMonsterData";
-    double alone = 0, beside = 0;
+    std::vector<double> alone, beside;
     for (int round = 0; round < rounds; ++round) {
-        alone += timedRead();
+        alone.push_back(timedRead());
         const int writesBefore = writes;
-        std::string answer;
-        std::jthread writer([&server, &method, &call, &answer] {
-            answer = RawClient(server.Port()).Call(method, call).ret();
+        std::jthread writer([&server, method, &call = calls[round % calls.size()]] {
+            RawClient(server.Port()).Call(method, call);
         });
         writes.wait(writesBefore);
-        beside += timedRead();
+        beside.push_back(timedRead());
         writer.join();
-        if (answer != "1") throw std::runtime_error("the oversized call was not refused");
+        const std::scoped_lock lock(answerMutex);
+        if (served != answer) throw std::runtime_error(fmt::format("{} was answered \"{}\"", method, served));
     }
-    Remark("The read beside the oversized call", beside / rounds, "ms");
-    return beside / alone;
+    Remark("The read beside the call, mean", std::reduce(beside.begin(), beside.end()) / rounds, "ms");
+    Remark("The read beside the call, median", Median(beside), "ms");
+    return Median(beside) / Median(alone);
 }
 
 void ReadBesideAnOversizedTeam() {
     Report("A read while another device writes an oversized team, against the same read alone",
-           ReadsBeside({{"WeiChatCode", "writer"}, {"keyStr", "TeamData"}, {"setValue", OversizedTeam()}}),
+           ReadsBeside({{{"WeiChatCode", "writer"}, {"keyStr", "TeamData"}, {"setValue", OversizedTeam()}}},
+                       "SetUserInfo", "1"),
            AtMost(3, "x"));
     Report("A read while another device sends an oversized card batch, against the same read alone",
-           ReadsBeside(OversizedCardBatch()), AtMost(3, "x"));
+           ReadsBeside({OversizedCardBatch()}, "OperateMonsterData", "1"), AtMost(3, "x"));
 }
 QUORIX_FIGURES(ReadBesideAnOversizedTeam);
+
+/// A page of the cards `before`, then `{"ID":n}` cards padded out to nearly the record limit.
+std::string PaddedPage(const std::string& before, const std::function<int(int)>& id) {
+    constexpr std::size_t kRoom = 64;
+    std::string page = R"({"InfosList":[)" + before;
+    for (int card = 0; page.size() + kRoom < server::GameStore::kMaxRecordBytes; ++card)
+        page += fmt::format(R"({{"ID":{}}},)", id(card));
+    page.back() = ']';
+    return page + "}";
+}
+
+/// Two batches that take turns replacing the card `id` by one of two texts of the same length, so that
+/// every round changes the page and none makes it longer than the first did.
+std::vector<RawClient::Fields> ReplacingBatches(int id) {
+    std::vector<RawClient::Fields> calls;
+    for (int level = 1; level <= 2; ++level) {
+        calls.push_back({{"WeiChatCode", "writer"},
+                         {"idx", "0"},
+                         {"setValue", CardBatch({fmt::format(R"({{"ID":{},"LV":{}}})", id, level)})},
+                         {"operateIdx", CardCodes(1, "2")}});
+    }
+    return calls;
+}
+
+/// Names of one length whose `std::hash<std::string>` values are all the same. This library's string
+/// hash folds in a name 8 bytes at a time by steps that can each be undone, so for any first 8 bytes the
+/// last 8 that lead to a chosen value can be worked out; a name is kept when they are printable and need
+/// no escape in JSON.
+std::vector<std::string> CollidingNames(std::size_t count) {
+    constexpr std::uint64_t kMultiplier = 0xc6a4a7935bd1e995, kSeed = 0xc70f6907;
+    constexpr std::size_t kLength = 16;
+    std::uint64_t inverse = kMultiplier;
+    for (int step = 0; step < 6; ++step) inverse *= 2 - kMultiplier * inverse;
+    const auto shiftMix = [](std::uint64_t value) { return value ^ (value >> 47); };
+    const auto load = [](const char* bytes) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    const std::uint64_t start = kSeed ^ (kLength * kMultiplier), target = 0x0123456789abcdef;
+
+    std::vector<std::string> names;
+    for (std::uint64_t serial = 0; names.size() < count; ++serial) {
+        std::string name = fmt::format("{:08x}", serial) + std::string(8, ' ');
+        const std::uint64_t afterFirst =
+            (start ^ shiftMix(load(name.data()) * kMultiplier) * kMultiplier) * kMultiplier;
+        const std::uint64_t last = shiftMix((target * inverse ^ afterFirst) * inverse) * inverse;
+        std::memcpy(name.data() + 8, &last, sizeof last);
+        if (std::ranges::all_of(name, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }))
+            names.push_back(std::move(name));
+    }
+    const std::size_t hash = std::hash<std::string>()(names.front());
+    if (!std::ranges::all_of(
+            names, [hash](const std::string& name) { return std::hash<std::string>()(name) == hash; }))
+        throw std::runtime_error("this library hashes strings in another way");
+    return names;
+}
+
+constexpr int kBucketSpacing = 42'043;
+
+/// A full page whose IDs a hash of integers by their value would put in one bucket.
+std::string OneBucketPage() {
+    constexpr int kDistinctIds = 42'000;
+    return PaddedPage("", [](int card) { return (card % kDistinctIds + 1) * kBucketSpacing; });
+}
+
+/// A page whose first card has 4,096 members whose names share a hash, and whose second has the ID 2.
+std::string OneHashPage() {
+    std::string card = R"({"ID":1)";
+    for (const std::string& name : CollidingNames(4096)) card += fmt::format(R"(,"{}":0)", name);
+    return R"({"InfosList":[)" + card + R"(},{"ID":2}]})";
+}
+
+/// The time that another device's read waits beside a call that a player can make within the limits.
+void ReadBesideAwkwardCalls() {
+    const auto storePage = [](std::string page) {
+        return [page = std::move(page)](RawClient& client) {
+            if (client.Set("writer", "UserMonsterData0", page).ret() != "0")
+                throw std::runtime_error("no page");
+        };
+    };
+    Report(
+        "A read beside a card batch on a page whose IDs share a bucket, against the same read alone",
+        ReadsBeside(ReplacingBatches(kBucketSpacing), "OperateMonsterData", "0", storePage(OneBucketPage())),
+        AtMost(3, "x"));
+    Report(
+        "A read beside a card batch on a page whose card has names of one hash, against the same read alone",
+        ReadsBeside(ReplacingBatches(2), "OperateMonsterData", "0", storePage(OneHashPage())),
+        AtMost(3, "x"));
+
+    std::string cards;
+    for (int id = 1; cards.size() < server::GameStore::kMaxRecordBytes * 3 / 4; ++id) {
+        cards += fmt::format(R"({{"ID":{},"MID":{},"LV":{},"EXP":0,"Lock":false,"GROUP":"0",)"
+                             R"("SkillLV":[1,1,1],"SkillOrder":[0,1,2],"ATK":0.25,"DEF":-0.5,"HP":0.125}},)",
+                             id, 1 + id % 40, 1 + id % 60);
+    }
+    Report("A read beside a card batch on a full page, against the same read alone",
+           ReadsBeside(ReplacingBatches(1), "OperateMonsterData", "0",
+                       storePage(PaddedPage(cards, [](int card) { return -card; }))),
+           AtMost(3, "x"));
+
+    constexpr int kRanked = 100;
+    const std::string padding(server::GameStore::kMaxRecordBytes - 100, 'x');
+    const auto storePlayers = [&padding](RawClient& client) {
+        for (int player = 0; player < kRanked; ++player) {
+            const std::string device = fmt::format("ranked-{}", player);
+            const std::string team =
+                fmt::format(R"({{"TeamData":[{{"MID":1,"LV":{},"rest":"{}"}}]}})", 1 + player % 60, padding);
+            if (client.Set(device, "UserData", fmt::format(R"({{"rest":"{}"}})", padding)).ret() != "0" ||
+                client.Set(device, "TeamData", team).ret() != "0")
+                throw std::runtime_error("a player was not stored");
+        }
+    };
+    Report("A read beside a ranking of players with the largest texts, against the same read alone",
+           ReadsBeside({{{"WeiChatCode", "writer"}, {"rank1", "1"}, {"rank2", std::to_string(kRanked)}}},
+                       "GetRankInfoByRank", "0", storePlayers),
+           AtMost(3, "x"));
+}
+QUORIX_FIGURES(ReadBesideAwkwardCalls);
 
 /// Within the record limit: below a large member, and nested as deep as allowed, each level holds many
 /// more keys.
 std::string DeeplyKeyedPage() {
-    constexpr int kLevels = 13, kKeys = 2000, kLargeItems = 120'000;
+    constexpr int kLevels = 12, kKeys = 2000, kLargeItems = 120'000;
     std::string keys;
     for (int key = 0; key < kKeys; ++key) keys += fmt::format(R"(,"k{}":0)", key);
     std::string large = "[";
@@ -260,6 +399,13 @@ void CardBatchesOnAwkwardPages() {
            timedBatch(DeeplyKeyedPage(), CardBatch({R"({"ID":1})"}), CardCodes(1, "1")), AtMost(250, "ms"));
     Report("One card removed from a full page that holds only it",
            timedBatch(FullPage([](int) { return 1; }), CardBatch({R"({"ID":1})"}), CardCodes(1, "3")),
+           AtMost(250, "ms"));
+    Report("One card replaced on a full page whose IDs share a bucket",
+           timedBatch(OneBucketPage(), CardBatch({fmt::format(R"({{"ID":{},"LV":1}})", kBucketSpacing)}),
+                      CardCodes(1, "2")),
+           AtMost(250, "ms"));
+    Report("One card replaced on a page whose card has 4,096 names that share a hash",
+           timedBatch(OneHashPage(), CardBatch({R"({"ID":2,"LV":1})"}), CardCodes(1, "2")),
            AtMost(250, "ms"));
     constexpr int kRemoves = 1000;
     std::vector<std::string> cards;

@@ -88,27 +88,31 @@ void GameStore::AddRival(const Rival& rival) {
 }
 
 std::optional<std::string> GameStore::Read(std::string_view device, std::string_view key) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(databaseMutex_);
     return ReadText(device, key);
 }
 
 void GameStore::Write(std::string_view device, std::string_view key, std::string_view text) {
-    // Refused and summarised before the lock, so that one player's big text holds up no other player.
+    // Refused and summarised before any lock, so that one player's big text holds up no other player.
     RefuseIfTooLong(text);
-    if (key == kTeamKey) {
-        const TeamSummary team = SummariseTeam(text).value_or(TeamSummary{});
-        const std::scoped_lock lock(mutex_);
-        WriteTeam(device, text, team);
+    const auto team =
+        key == kTeamKey ? SummariseTeam(text).value_or(TeamSummary{}) : std::optional<TeamSummary>();
+    // Held so that the write cannot fall between the read and the write of the device's change.
+    const auto deviceLock = devices_.Lock(device);
+    const std::scoped_lock lock(databaseMutex_);
+    if (team) {
+        WriteTeam(device, text, *team);
     } else {
-        const std::scoped_lock lock(mutex_);
         WriteText(device, key, text);
     }
 }
 
 void GameStore::Change(std::string_view device, std::string_view key,
                        const std::function<std::string(std::string_view)>& change) {
-    const std::scoped_lock lock(mutex_);
-    WriteText(device, key, change(ReadText(device, key).value_or("")));
+    const auto deviceLock = devices_.Lock(device);
+    const std::string changed = change(Read(device, key).value_or(""));
+    const std::scoped_lock lock(databaseMutex_);
+    WriteText(device, key, changed);
 }
 
 std::optional<std::string> GameStore::ReadText(std::string_view device, std::string_view key) {
@@ -149,58 +153,75 @@ std::optional<GameStore::LadderRow> GameStore::FindRow(std::string_view device) 
     return LadderRow{{IntAt(query, 0), query.Integer(1)}, IntAt(query, 2)};
 }
 
+// The rank is read with the score, so that the two agree; the texts, each up to a record long, are read
+// one at a time, so that another call waits for no more than one of them.
 RankedPlayer GameStore::Describe(std::int64_t playerId) {
-    Query query = database_.Select(
-        "SELECT device, lead_monster, score, wins, losses FROM ladder WHERE id = ?", playerId);
-    query.Step();
-    const std::string device = query.Text(0);
-    const int score = IntAt(query, 2);
-    return {.profileText = ReadText(device, kProfileKey).value_or(""),
-            .teamText = ReadText(device, kTeamKey).value_or(""),
-            .leadMonster = IntAt(query, 1),
-            .rank = standings_.RankOf({score, playerId}),
-            .score = score,
-            .wins = IntAt(query, 3),
-            .losses = IntAt(query, 4)};
+    RankedPlayer player;
+    std::string device;
+    {
+        const std::scoped_lock lock(databaseMutex_);
+        Query query = database_.Select(
+            "SELECT device, lead_monster, score, wins, losses FROM ladder WHERE id = ?", playerId);
+        query.Step();
+        device = query.Text(0);
+        player.leadMonster = IntAt(query, 1);
+        player.score = IntAt(query, 2);
+        player.rank = standings_.RankOf({player.score, playerId});
+        player.wins = IntAt(query, 3);
+        player.losses = IntAt(query, 4);
+    }
+    player.profileText = Read(device, kProfileKey).value_or("");
+    player.teamText = Read(device, kTeamKey).value_or("");
+    return player;
 }
 
 std::optional<RankedPlayer> GameStore::FindPlayer(std::string_view device) {
-    const std::scoped_lock lock(mutex_);
-    const auto row = FindRow(device);
+    std::optional<LadderRow> row;
+    {
+        const std::scoped_lock lock(databaseMutex_);
+        row = FindRow(device);
+    }
     if (!row) return std::nullopt;
     return Describe(row->standing.playerId);
 }
 
 std::vector<RankedPlayer> GameStore::Ranking(int firstRank, int lastRank) {
-    const std::scoped_lock lock(mutex_);
-    std::vector<RankedPlayer> players;
-    for (const Standing& standing : standings_.Between(firstRank, lastRank)) {
-        players.push_back(Describe(standing.playerId));
+    std::vector<Standing> ranked;
+    {
+        const std::scoped_lock lock(databaseMutex_);
+        const auto between = standings_.Between(firstRank, lastRank);
+        ranked.assign(between.begin(), between.end());
     }
+    std::vector<RankedPlayer> players;
+    for (const Standing& standing : ranked) players.push_back(Describe(standing.playerId));
     return players;
 }
 
 std::optional<RankedPlayer> GameStore::FindOpponent(std::string_view device, std::string_view avoided) {
-    const std::scoped_lock lock(mutex_);
-    const int strength = FindRow(device).value_or(LadderRow{}).strength;
-    Query nearest = database_.Select(R"(
-        SELECT id FROM (
-            SELECT * FROM (SELECT id, strength FROM opponents WHERE strength >= ?1 AND device NOT IN (?2, ?3)
-                           ORDER BY strength LIMIT ?4)
-            UNION ALL
-            SELECT * FROM (SELECT id, strength FROM opponents WHERE strength < ?1 AND device NOT IN (?2, ?3)
-                           ORDER BY strength DESC LIMIT ?4))
-        ORDER BY abs(strength - ?1) LIMIT ?4)",
-                                     strength, device, avoided, kOpponentChoice);
-    std::vector<std::int64_t> candidates;
-    while (nearest.Step()) candidates.push_back(nearest.Integer(0));
-    if (candidates.empty()) return std::nullopt;
-    return Describe(candidates[random_() % candidates.size()]);
+    std::int64_t chosen = 0;
+    {
+        const std::scoped_lock lock(databaseMutex_);
+        const int strength = FindRow(device).value_or(LadderRow{}).strength;
+        Query nearest = database_.Select(R"(
+            SELECT id FROM (
+                SELECT * FROM (SELECT id, strength FROM opponents WHERE strength >= ?1 AND device NOT IN (?2, ?3)
+                               ORDER BY strength LIMIT ?4)
+                UNION ALL
+                SELECT * FROM (SELECT id, strength FROM opponents WHERE strength < ?1 AND device NOT IN (?2, ?3)
+                               ORDER BY strength DESC LIMIT ?4))
+            ORDER BY abs(strength - ?1) LIMIT ?4)",
+                                         strength, device, avoided, kOpponentChoice);
+        std::vector<std::int64_t> candidates;
+        while (nearest.Step()) candidates.push_back(nearest.Integer(0));
+        if (candidates.empty()) return std::nullopt;
+        chosen = candidates[random_() % candidates.size()];
+    }
+    return Describe(chosen);
 }
 
 ScoreChange GameStore::RecordMatch(std::string_view device, TeamSummary team, std::string_view opponent,
                                    bool won) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(databaseMutex_);
     const auto opponentRow = FindRow(opponent);
     if (!opponentRow || opponent == device) throw BadRequest("no such opponent");
 

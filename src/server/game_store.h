@@ -1,5 +1,6 @@
 /// All that the server keeps: each device's keyed texts and the arena's ladder. Safe on any thread.
-/// A change is on the disk when its call returns, and a call that throws has changed nothing.
+/// A change is on the disk when its call returns, and a call that throws has changed nothing. A device's
+/// writes and changes take turns; other calls share only the database, for one read or commit at a time.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "server/arena_rules.h"
+#include "server/device_locks.h"
+#include "server/fair_mutex.h"
 #include "server/file_lock.h"
 #include "server/rivals.h"
 #include "server/sqlite.h"
@@ -44,12 +47,14 @@ public:
 
     std::optional<std::string> Read(std::string_view device, std::string_view key);
     void Write(std::string_view device, std::string_view key, std::string_view text);
-    /// Replaces a text, the empty one if none is stored, by what `change` makes of it.
+    /// Replaces a text, the empty one if none is stored, by what `change` makes of it. `change` runs while
+    /// the device's other writes wait and other devices' calls go on.
     void Change(std::string_view device, std::string_view key,
                 const std::function<std::string(std::string_view)>& change);
 
     std::optional<RankedPlayer> FindPlayer(std::string_view device);
-    /// Fewer at the end of the table. Needs 1 <= firstRank <= lastRank.
+    /// Fewer at the end of the table. Needs 1 <= firstRank <= lastRank. Each player is read on their own,
+    /// so a match reported meanwhile can move a rank.
     std::vector<RankedPlayer> Ranking(int firstRank, int lastRank);
     /// One of the players whose teams are nearest in strength, other than `device` and `avoided`.
     std::optional<RankedPlayer> FindOpponent(std::string_view device, std::string_view avoided);
@@ -64,14 +69,21 @@ private:
 
     void CreateIfNew(const std::function<std::vector<Rival>()>& rivals);
     void AddRival(const Rival& rival);
+    /// Takes the database lock for each record that it reads.
+    RankedPlayer Describe(std::int64_t playerId);
+
+    // These need the database lock, unless no other thread can reach the store yet.
     std::optional<std::string> ReadText(std::string_view device, std::string_view key);
     void WriteText(std::string_view device, std::string_view key, std::string_view text);
     void WriteTeam(std::string_view device, std::string_view text, TeamSummary team);
     Standing EnterLadder(std::string_view device, TeamSummary team);
     std::optional<LadderRow> FindRow(std::string_view device);
-    RankedPlayer Describe(std::int64_t playerId);
 
-    std::mutex mutex_;
+    /// Never taken while the database lock is held.
+    DeviceLocks devices_;
+    /// Guards the connection, and the standings and the random draws, which change with it. Fair, since a
+    /// ranking takes it once for each text that it reads.
+    FairMutex databaseMutex_;
     std::optional<FileLock> fileLock_;
     Database database_;
     Standings standings_;

@@ -1,9 +1,9 @@
 #include "server/json_text.h"
 
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "server/bad_request.h"
@@ -11,12 +11,13 @@
 namespace quorix::server {
 namespace {
 
-// Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
-constexpr int kMaxDepth = 16;
+// Copying and writing JSON recurse, so unbounded nesting would overflow the stack. Objects and arrays may
+// stand at most this many inside one another; one more is refused as it opens, even when empty.
+constexpr std::size_t kMaxDepth = 16;
 
-/// Builds what the library's parser builds, in time linear in the text. The library's own builders are
-/// not: with a callback the end of each object scans the whole array around it, and an ordered object
-/// scans all its keys for each key that it adds.
+/// Builds what the library's parser builds, in time of order n log n for a text of n bytes, whatever its
+/// keys. The library's own builders are not: with a callback the end of each object scans the whole array
+/// around it, and an ordered object scans all its keys for each key that it adds.
 class Builder final : public Json::json_sax_t {
 public:
     bool null() override { return Add(nullptr); }
@@ -27,7 +28,6 @@ public:
     bool string(string_t& value) override { return Add(std::move(value)); }
     bool binary(binary_t& value) override { return Add(std::move(value)); }
     bool key(string_t& key) override {
-        RefuseDeepNesting();
         key_ = std::move(key);
         return true;
     }
@@ -47,16 +47,12 @@ private:
         /// An object's members wait here until it closes. The object's own members have constant keys,
         /// so growing them copies every member, and all that each one holds, instead of moving it.
         std::vector<std::pair<std::string, Json>> members;
-        /// Where each key stands among them.
-        std::unordered_map<std::string, std::size_t> keys;
+        /// Where each key stands among them; ordered, since a fixed hash lets chosen keys share a value.
+        std::map<std::string, std::size_t, std::less<>> keys;
     };
     // The values of open containers are reached through `Open::value`, so moving an entry must move its
     // members rather than copy them.
     static_assert(std::is_nothrow_move_constructible_v<Open>);
-
-    void RefuseDeepNesting() const {
-        if (open_.size() > kMaxDepth) throw BadRequest("JSON nested too deeply");
-    }
 
     bool Add(Json value) {
         Place(std::move(value));
@@ -64,7 +60,6 @@ private:
     }
 
     Json& Place(Json value) {
-        RefuseDeepNesting();
         if (open_.empty()) return root_ = std::move(value);
         Open& parent = open_.back();
         if (parent.value->is_array())
@@ -76,6 +71,7 @@ private:
     }
 
     bool Enter(Json container) {
+        if (open_.size() == kMaxDepth) throw BadRequest("JSON nested too deeply");
         open_.push_back({&Place(std::move(container)), {}, {}});
         return true;
     }

@@ -1,6 +1,6 @@
 #include "server/record_batches.h"
 
-#include <unordered_map>
+#include <map>
 
 #include "server/bad_request.h"
 
@@ -18,7 +18,8 @@ Json::array_t ReadList(std::string_view text) {
 }
 
 /// A stored list with the places of its IDs, so that a batch costs as much as the list and the batch
-/// together, and not their product.
+/// together, and not their product. The places are ordered by ID, since a hash of the IDs can be made to
+/// put them all in one bucket.
 class RecordList {
 public:
     explicit RecordList(std::string_view text) : records_(ReadList(text)) {
@@ -55,7 +56,7 @@ public:
 
 private:
     Json::array_t records_;
-    std::unordered_map<int, std::vector<std::size_t>> places_;
+    std::map<int, std::vector<std::size_t>> places_;
 };
 
 std::vector<Json> ReadRecords(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <myrpc.pb.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -20,12 +21,14 @@ std::vector<Rival> NoRivals() {
     return {};
 }
 
-/// Another player's change keeps the store busy until the test lets it finish.
+/// One device's change keeps the store busy in the middle of its work until the test lets it finish.
 class BusyStore {
 public:
-    BusyStore() {
-        changing_ = std::jthread([this, finishing = finish_.get_future()] {
-            store.Change("other", "Gold", [this, &finishing](std::string_view) {
+    /// `prepare` fills the store first.
+    explicit BusyStore(std::string device = "other", const std::function<void(GameStore&)>& prepare = {}) {
+        if (prepare) prepare(store);
+        changing_ = std::jthread([this, device, finishing = finish_.get_future()] {
+            store.Change(device, "Gold", [this, &finishing](std::string_view) {
                 started_.set_value();
                 finishing.wait();
                 return std::string("1");
@@ -49,6 +52,9 @@ private:
     std::promise<void> finish_;
     std::jthread changing_;
 };
+
+/// A team with one card, which puts its player on the ladder.
+constexpr char kTeam[] = R"({"TeamData":[{"MID":3,"LV":10}]})";
 
 TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForOtherPlayers) {
     const std::string team =
@@ -108,6 +114,60 @@ TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForOtherPlayers) {
         EXPECT_TRUE(answeredWhileBusy) << oversized.method;
         EXPECT_NE(answer.get(), "stored") << oversized.method;
         EXPECT_EQ(busy.store.Read("me", oversized.key), std::nullopt) << oversized.method;
+    }
+}
+
+TEST(GameStore, ADeviceWaitsOnlyForItsOwnChanges) {
+    const std::string page = R"({"InfosList":[{"ID":1}]})";
+    const std::function<void(GameStore&)> otherDevicesCalls[] = {
+        [](GameStore& store) { EXPECT_EQ(store.Read("rival", "UserData"), "profile"); },
+        [](GameStore& store) { store.Write("me", "Gold", "5"); },
+        [](GameStore& store) { store.Write("me", "TeamData", kTeam); },
+        [&page](GameStore& store) {
+            store.Change("rival", "UserMonsterData0", [&page](std::string_view stored) {
+                EXPECT_EQ(stored, page);
+                return std::string(R"({"InfosList":[]})");
+            });
+        },
+        [](GameStore& store) { EXPECT_EQ(store.Ranking(1, 10).size(), 1u); },
+        [](GameStore& store) { EXPECT_EQ(store.FindPlayer("rival").value().profileText, "profile"); },
+        [](GameStore& store) { EXPECT_EQ(store.FindOpponent("me", "").value().teamText, kTeam); },
+        [](GameStore& store) { store.RecordMatch("me", {.strength = 14, .leadMonster = 3}, "rival", true); },
+    };
+    for (std::size_t call = 0; call < std::size(otherDevicesCalls); ++call) {
+        BusyStore busy("busy", [&page](GameStore& store) {
+            store.Write("rival", "UserData", "profile");
+            store.Write("rival", "TeamData", kTeam);
+            store.Write("rival", "UserMonsterData0", page);
+        });
+        GameStore& store = busy.store;
+        // Started while the device's change is under way: unless it waits, that change would undo it.
+        auto ownWrite = std::async(std::launch::async, [&store] { store.Write("busy", "Gold", "2"); });
+
+        auto answer = std::async(std::launch::async, [&] { otherDevicesCalls[call](store); });
+        const bool answeredWhileBusy = answer.wait_for(kPatience) == std::future_status::ready;
+        busy.Finish();
+        EXPECT_TRUE(answeredWhileBusy) << "call " << call;
+        answer.get();
+        ownWrite.get();
+        EXPECT_EQ(store.Read("busy", "Gold"), "2") << "call " << call;
+    }
+}
+
+TEST(GameStore, AFailedChangeKeepsTheTextAndFreesTheDevice) {
+    const std::function<std::string(std::string_view)> failures[] = {
+        [](std::string_view) -> std::string { throw BadRequest("refused"); },
+        [](std::string_view) { return std::string(GameStore::kMaxRecordBytes + 1, 'x'); },
+    };
+    for (const auto& failure : failures) {
+        GameStore store(GameStore::kInMemory, NoRivals);
+        store.Write("me", "Gold", "1");
+        EXPECT_THROW(store.Change("me", "Gold", failure), BadRequest);
+        EXPECT_EQ(store.Read("me", "Gold"), "1");
+        auto next = std::async(std::launch::async, [&store] { store.Write("me", "Gold", "2"); });
+        EXPECT_EQ(next.wait_for(kPatience), std::future_status::ready);
+        next.get();
+        EXPECT_EQ(store.Read("me", "Gold"), "2");
     }
 }
 

@@ -76,6 +76,7 @@ TEST(JsonText, OnlyWholeObjectsNestedAtMostSixteenDeepAreRead) {
         {R"({"a":)" + Repeated("[", 15) + std::string(15, ']') + "}",
          R"({"a":)" + Repeated("[", 15) + std::string(15, ']') + "}"},
         {Nested(17), kTooDeep},
+        {R"({"a":)" + Repeated("[", 16) + std::string(16, ']') + "}", kTooDeep},
         {R"({"a":)" + Repeated("[", 16) + "1" + std::string(16, ']') + "}", kTooDeep},
         {keyInTheSeventeenth, kTooDeep},
         {keyInTheSeventeenth + "}", kTooDeep},

@@ -1,0 +1,23 @@
+#include "server/device_locks.h"
+
+namespace quorix::server {
+
+DeviceLocks::Held DeviceLocks::Lock(std::string_view device) {
+    Entries::iterator entry;
+    {
+        const std::scoped_lock lock(mutex_);
+        entry = entries_.find(device);
+        if (entry == entries_.end()) entry = entries_.try_emplace(std::string(device)).first;
+        ++entry->second.users;
+    }
+    entry->second.mutex.lock();
+    return Held(*this, entry);
+}
+
+DeviceLocks::Held::~Held() {
+    entry_->second.mutex.unlock();
+    const std::scoped_lock lock(locks_.mutex_);
+    if (--entry_->second.users == 0) locks_.entries_.erase(entry_);
+}
+
+}  // namespace quorix::server

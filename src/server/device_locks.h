@@ -1,0 +1,45 @@
+/// One lock per device, so that a device's calls take turns while other devices' calls go on. A device has an
+/// entry only while a call holds or waits for its lock, and is found in O(log n) comparisons whatever the
+/// names.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace quorix::server {
+
+class DeviceLocks {
+    struct Entry {
+        std::mutex mutex;
+        int users = 0;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+public:
+    /// Holds a device's lock until it is destroyed.
+    class Held {
+    public:
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held();
+
+    private:
+        friend class DeviceLocks;
+        Held(DeviceLocks& locks, Entries::iterator entry) : locks_(locks), entry_(entry) {}
+
+        DeviceLocks& locks_;
+        Entries::iterator entry_;
+    };
+
+    /// Waits while another call holds the device's lock.
+    [[nodiscard]] Held Lock(std::string_view device);
+
+private:
+    std::mutex mutex_;
+    Entries entries_;
+};
+
+}  // namespace quorix::server

@@ -1,0 +1,49 @@
+/// A mutex that is handed on in the order in which it was asked for, so that a thread that takes it again
+/// and again cannot keep the others waiting: each waits only for those that asked before it.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace quorix::server {
+
+class FairMutex {
+public:
+    void lock() {
+        std::unique_lock lock(mutex_);
+        if (!held_) {
+            held_ = true;
+            return;
+        }
+        Waiter waiter;
+        waiters_.push_back(&waiter);
+        waiter.turn.wait(lock, [&waiter] { return waiter.granted; });
+    }
+
+    /// Hands the mutex to the first waiter, if any, and wakes only that one.
+    void unlock() {
+        const std::scoped_lock lock(mutex_);
+        if (waiters_.empty()) {
+            held_ = false;
+            return;
+        }
+        Waiter& next = *waiters_.front();
+        waiters_.pop_front();
+        next.granted = true;
+        // Under the lock, since the waiter, and its condition, may be gone as soon as the lock is free.
+        next.turn.notify_one();
+    }
+
+private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool granted = false;
+    };
+
+    std::mutex mutex_;
+    bool held_ = false;
+    std::deque<Waiter*> waiters_;
+};
+
+}  // namespace quorix::server
