@@ -11,15 +11,13 @@
 namespace quorix::server {
 namespace {
 
-// Copying and writing JSON recurse, so unbounded nesting would overflow the stack. Objects and arrays may
-// stand at most this many inside one another; one more is refused as it opens, even when empty.
-constexpr std::size_t kMaxDepth = 16;
-
 /// Builds what the library's parser builds, in time of order n log n for a text of n bytes, whatever its
 /// keys. The library's own builders are not: with a callback the end of each object scans the whole array
 /// around it, and an ordered object scans all its keys for each key that it adds.
 class Builder final : public Json::json_sax_t {
 public:
+    explicit Builder(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(number_integer_t value) override { return Add(value); }
@@ -71,7 +69,7 @@ private:
     }
 
     bool Enter(Json container) {
-        if (open_.size() == kMaxDepth) throw BadRequest("JSON nested too deeply");
+        if (open_.size() == maxDepth_) throw BadRequest("JSON nested too deeply");
         open_.push_back({&Place(std::move(container)), {}, {}});
         return true;
     }
@@ -87,6 +85,7 @@ private:
         return true;
     }
 
+    const std::size_t maxDepth_;
     Json root_;
     std::vector<Open> open_;
     string_t key_;
@@ -94,8 +93,8 @@ private:
 
 }  // namespace
 
-Json ParseObject(std::string_view text) {
-    Builder builder;
+Json ParseObject(std::string_view text, std::size_t maxDepth) {
+    Builder builder(maxDepth);
     if (!Json::sax_parse(text, &builder) || !builder.Result().is_object()) {
         throw BadRequest("not a JSON object");
     }

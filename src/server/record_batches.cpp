@@ -11,6 +11,8 @@ constexpr char kAdd[] = "1";
 constexpr char kReplace[] = "2";
 constexpr char kRemove[] = "3";
 constexpr std::size_t kMaxBatchSize = 1000;
+/// A stored record stands in its list, which stands in the stored object.
+constexpr std::size_t kRecordDepthInList = 2;
 
 Json::array_t ReadList(std::string_view text) {
     if (text.empty()) return {};
@@ -65,7 +67,9 @@ std::vector<Json> ReadRecords(std::string_view text) {
     std::vector<Json> records;
     for (const Json& recordText : texts) {
         if (!recordText.is_string()) throw BadRequest("a batch holds texts");
-        records.push_back(ParseObject(recordText.get_ref<const std::string&>()));
+        // Nested any deeper, it would make the stored list one that no later batch could read.
+        records.push_back(
+            ParseObject(recordText.get_ref<const std::string&>(), kMaxJsonDepth - kRecordDepthInList));
     }
     return records;
 }

@@ -115,6 +115,11 @@ TEST_F(ServerRecords, CardBatchWithOneBadEntryChangesNothing) {
         {"ID out of range", Batch({Json{{"ID", (1LL << 32) + 1}}}), Codes({"3"})},
         {"card that is no text", R"({"cardDataJsonInfos":[{"ID":1}]})", Codes({"3"})},
         {"deep nesting", Json{{"cardDataJsonInfos", {deep}}}.dump(), Codes({"1"})},
+        // On its page it would stand 17 deep.
+        {"nesting too deep for a page",
+         Json{{"cardDataJsonInfos", {R"({"ID":5,"x":)" + std::string(14, '[') + std::string(14, ']') + "}"}}}
+             .dump(),
+         Codes({"1"})},
         {"not JSON", "{", Codes({"3"})},
         {"negative page", Batch({Card(1)}), Codes({"3"}), "-1"},
         {"page that is no number", Batch({Card(1)}), Codes({"3"}), "0x"},
@@ -123,6 +128,13 @@ TEST_F(ServerRecords, CardBatchWithOneBadEntryChangesNothing) {
         EXPECT_EQ(OperateCards(bad.batch, bad.codes, bad.page), "1") << bad.what;
         EXPECT_EQ(server.Stored("me", "UserMonsterData0"), page) << bad.what;
     }
+}
+
+TEST_F(ServerRecords, ACardNestedAsDeepAsItsPageAllowsLeavesThePageReadable) {
+    const std::string deepest = R"({"ID":5,"x":)" + std::string(13, '[') + std::string(13, ']') + "}";
+    EXPECT_EQ(OperateCards(Json{{"cardDataJsonInfos", {deepest}}}.dump(), Codes({"1"})), "0");
+    EXPECT_EQ(OperateCards(Batch({Card(6)}), Codes({"1"})), "0");
+    EXPECT_EQ(server.Stored("me", "UserMonsterData0"), List({Json::parse(deepest), Card(6)}));
 }
 
 TEST_F(ServerRecords, ConcurrentBatchesLoseNoCard) {
