@@ -9,11 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "server/fair_mutex.h"
+
 namespace quorix::server {
 
 class DeviceLocks {
     struct Entry {
-        std::mutex mutex;
+        /// Fair, so that a device's calls take their turns in the order in which they came.
+        FairMutex mutex;
         int users = 0;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
