@@ -21,7 +21,7 @@ std::vector<Rival> NoRivals() {
     return {};
 }
 
-/// One device's change keeps the store busy in the middle of its work until the test lets it finish.
+/// One device's change is held in the middle of its work until the test lets it finish.
 class BusyStore {
 public:
     /// `prepare` fills the store first.
@@ -56,11 +56,12 @@ private:
 /// A team with one card, which puts its player on the ladder.
 constexpr char kTeam[] = R"({"TeamData":[{"MID":3,"LV":10}]})";
 
-TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForOtherPlayers) {
+// The player's own change is under way, so an oversized call that waited for any lock would wait for it.
+TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForAnyCall) {
     const std::string team =
         R"({"TeamData":[{"MID":1,"LV":1})" + std::string(GameStore::kMaxRecordBytes, ' ') + "]}";
     for (const char* key : {"TeamData", "UserData"}) {
-        BusyStore busy;
+        BusyStore busy("me");
         auto write = std::async(std::launch::async, [&busy, key, &team]() -> std::string {
             try {
                 busy.store.Write("me", key, team);
@@ -77,7 +78,7 @@ TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForOtherPlayers) {
     }
 }
 
-TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForOtherPlayers) {
+TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForAnyCall) {
     const std::string padding(GameStore::kMaxRecordBytes, ' ');
     const std::string cards = R"({"cardDataJsonInfos":[]})";
     const std::string codes = R"({"cardOperateIndex":[]})";
@@ -91,7 +92,7 @@ TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForOtherPlayers) {
         {"OperateShopData", cards + padding, "", "UserShopData"},
     };
     for (const auto& oversized : cases) {
-        BusyStore busy;
+        BusyStore busy("me");
         GameCalls calls(busy.store, false);
         Quorix::HelloRequest request;
         request.set_weichatcode("me");
