@@ -222,8 +222,11 @@ double ReadsBeside(const std::vector<RawClient::Fields>& calls, const char* meth
         const std::scoped_lock lock(answerMutex);
         if (served != answer) throw std::runtime_error(fmt::format("{} was answered \"{}\"", method, served));
     }
-    Remark("The read beside the call, mean", std::reduce(beside.begin(), beside.end()) / rounds, "ms");
+    const double meanBeside = std::reduce(beside.begin(), beside.end()) / rounds;
+    Remark("The read beside the call, mean", meanBeside, "ms");
     Remark("The read beside the call, median", Median(beside), "ms");
+    Remark("The same figure from the means", meanBeside / (std::reduce(alone.begin(), alone.end()) / rounds),
+           "x");
     return Median(beside) / Median(alone);
 }
 
