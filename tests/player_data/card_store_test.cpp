@@ -170,7 +170,35 @@ TEST_F(CardStore, NoNewCardTakesAnIdentifierThatAStoredTeamOrOfferMayStillName) 
     }
 }
 
-TEST_F(CardStore, ACardBeingSpentStaysSpentThroughTheLocalCopy) {
+TEST_F(CardStore, RepeatsOfSavesThatFailWhileTheServerIsAwayKeepNoMore) {
+    OwnCards(3);
+    GameData::SaveUserTeamInfo({Card(1), Card(2)}, 0);
+    Settle();
+    UserData& profile = SaveData::Instance().GetUserData();
+    server.Break(Fault::Error);
+    // The stored team and the stored page still name the card.
+    Consume({2});
+    GameData::SaveUserData(false);
+    GameData::SaveUserMonsterCardData(false);
+    Settle();
+    const std::size_t names = profile.NamedCardSets(), waits = SaveQueue::Waiting();
+    for (int repeat = 0; repeat < 200; ++repeat) {
+        SaveQueue::RepeatFailed();
+        Settle();
+    }
+    EXPECT_EQ(profile.NamedCardSets(), names);
+    EXPECT_EQ(SaveQueue::Waiting(), waits);
+    EXPECT_EQ(SaveData::Cards().GetNewIndex(), 4);
+
+    Recover();
+    EXPECT_EQ(SaveData::Cards().GetNewIndex(), 2);
+    EXPECT_EQ(profile.NamedCardSets(), 1u);
+}
+
+/// Whether the removal goes out between the local copy's save and its read.
+class ASpentCard : public Player, public testing::WithParamInterface<bool> {};
+
+TEST_P(ASpentCard, NeverComesBackThroughTheLocalCopy) {
     OwnCards(31);
     server.Break(Fault::Error, {"OperateMonsterData"});
     const CardPtr made = NewCard();
@@ -181,15 +209,21 @@ TEST_F(CardStore, ACardBeingSpentStaysSpentThroughTheLocalCopy) {
     SaveData::Cards().OperateMonsterData({{CardOperation::Add, made}, {CardOperation::Remove, spent}});
     Settle();
     SaveData::Cards().SaveLocalInfos();
+    if (GetParam()) Recover();
     ASSERT_TRUE(SaveData::Cards().ReadLocalInfos());
     EXPECT_FALSE(Card(1));
     EXPECT_EQ(SaveData::Cards().Count(), 31);
 
     Recover();
+    GameData::SaveUserMonsterCardData(false);
     Settle();
     SignInAgain();
     EXPECT_FALSE(Card(1));
+    EXPECT_EQ(SaveData::Cards().Count(), 31);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardStore, ASpentCard, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RemovedMeanwhile" : "StillLeaving"; });
 
 TEST_F(CardStore, AFullSaveWritesPagesOfThirty) {
     OwnCards(65);

@@ -31,6 +31,8 @@ public:
 
     /// Adds the cards that the record names, as it is held and as the server may still hold it.
     void AddNamedCards(std::unordered_set<int>& ids) const;
+    /// How many different sets of cards the server's copy may name.
+    std::size_t NamedCardSets() const { return storedNames_.Size(); }
 
     // The local-file variant.
     const std::string fileName;

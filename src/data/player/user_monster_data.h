@@ -113,6 +113,8 @@ private:
     /// are not given out again meanwhile, because a new card under one of them would be hidden behind the
     /// old one at the next sign-in.
     std::vector<CardPtr> removed_;
+    /// The cards of removed_ that a step is to free.
+    std::unordered_set<CardPtr> freeing_;
     /// The cards that have changed their page since the last full save that was confirmed.
     std::unordered_set<int> movingIds_;
     int pagesRead_ = 0;

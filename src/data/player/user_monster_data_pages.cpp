@@ -86,6 +86,7 @@ void UserMonsterData::FinishLoad() {
     UpdateInfos(std::move(owned));
     leaving_.clear();
     removed_.clear();
+    freeing_.clear();
 
     // A removal reaches the stored teams only with the next profile save. Until that is confirmed, no new
     // card takes an identifier that they name.
@@ -113,7 +114,7 @@ std::unordered_set<int> UserMonsterData::TakeIn(const std::vector<CardPtr>& card
 void UserMonsterData::SetAside(UserMonsterInfos& cards, std::string_view storedText) {
     KeepAsStored(cards.InfosList, storedText, "InfosList", IsSetAside);
     std::vector<CardPtr> read = std::exchange(cards.InfosList, {});
-    // The copy holds the cards that are being spent too, as a whole save does. They stay spent.
+    // A copy made before a card was spent still holds it. It stays spent.
     std::erase_if(read, [this](const CardPtr& card) {
         return std::ranges::find(leaving_, card->ID, &UserMonsterInfo::ID) != leaving_.end();
     });
@@ -121,7 +122,11 @@ void UserMonsterData::SetAside(UserMonsterInfos& cards, std::string_view storedT
 }
 
 std::string UserMonsterData::StoredText(const UserMonsterInfos& cards) const {
-    return json::ToJson(UserMonsterInfos{StoredCards(cards)});
+    // Unlike the pages, a copy of the collection leaves out the cards that are being spent: read back once
+    // their removal has gone out, it would bring them back.
+    UserMonsterInfos copy{cards.InfosList};
+    copy.InfosList.insert(copy.InfosList.end(), setAside_.begin(), setAside_.end());
+    return json::ToJson(copy);
 }
 
 UserMonsterInfos& UserMonsterData::ReadLocalServerInfos(const std::string& text) {
@@ -284,10 +289,15 @@ void UserMonsterData::RemoveLeaving(const std::vector<CardPtr>& cards) {
 
 void UserMonsterData::FreeIdsWhenConfirmed(std::vector<CardPtr> cards) {
     // With nothing sent, only a later whole save can stand for their removal.
-    if (cards.empty() || !CanSave()) return;
+    if (!CanSave()) return;
+    // A card that an earlier step frees is freed no later than by this one, which waits for a later save. So
+    // repeats of a save that fails while the server is away add no steps.
+    std::erase_if(cards, [this](const CardPtr& card) { return !freeing_.insert(card).second; });
+    if (cards.empty()) return;
     SaveQueue::WhenConfirmed(save_key::kCards, [this, cards = std::move(cards)] {
-        std::erase_if(removed_,
-                      [&](const CardPtr& card) { return std::ranges::find(cards, card) != cards.end(); });
+        const std::unordered_set<CardPtr> freed(cards.begin(), cards.end());
+        std::erase_if(removed_, [&freed](const CardPtr& card) { return freed.contains(card); });
+        for (const CardPtr& card : cards) freeing_.erase(card);
     });
 }
 

@@ -218,4 +218,9 @@ bool SaveQueue::HasFailures() {
     return !failures.empty();
 }
 
+std::size_t SaveQueue::Waiting() {
+    const std::scoped_lock lock(queueMutex);
+    return waits.size();
+}
+
 }  // namespace quorix

@@ -2,6 +2,7 @@
 /// waits for a grant. One that fails is remembered until a later save of the same record is confirmed.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -57,6 +58,8 @@ public:
     /// No save is being sent. Held saves are not: they wait for a grant that is under way or failed.
     static bool IsIdle();
     static bool HasFailures();
+    /// How many held saves and steps wait for a grant.
+    static std::size_t Waiting();
 };
 
 }  // namespace quorix
