@@ -102,7 +102,7 @@ TEST(Json, ABadTextNamesTheRecordAndTheField) {
         {"", "Profile: not valid JSON"},
         {R"({"NickName":"cut)", "Profile: not valid JSON"},
         {R"({"later":1e309})", "Profile: not valid JSON"},
-        {R"({"t_exp":1e39})", "Profile.t_exp: expected a number that a 32-bit float can hold, found 1e+39"},
+        {R"({"t_exp":1e39})", "Profile.t_exp: expected a number that a 32-bit float can hold, found 1e39"},
         {R"({"t_exp":-3.4028236e38})", "Profile.t_exp: expected a number that a 32-bit float can hold"},
         {"null", "Profile: expected an object"},
         {std::string(kDeep, '[') + std::string(kDeep, ']'), "Profile: expected an object"},
@@ -112,6 +112,12 @@ TEST(Json, ABadTextNamesTheRecordAndTheField) {
         {R"({"team":{}})", "Profile.team: expected an array"},
         {R"({"team":[{},{"MID":2147483648}]})", "Profile.team[1].MID: expected a 32-bit integer"},
         {R"({"spare":{"MID":1.5}})", "Profile.spare.MID: expected a 32-bit integer"},
+        // A decimal is named as it stands in the text, not as the float or double that it was read as.
+        {R"({"spare":{"MID":0.1}})", "Profile.spare.MID: expected a 32-bit integer, found 0.1"},
+        {R"({"team":[{"t":[0.5],"MID":1},{"MID":1e-45}]})",
+         "Profile.team[1].MID: expected a 32-bit integer, found 1e-45"},
+        {R"({"spare":{"MID":0.2},"MID":0.3,"spare":{"rolls":[1],"MID":1e+39}})",
+         "Profile.spare.MID: expected a 32-bit integer, found 1e+39"},
         {R"({"spare":{"rolls":[1,2,3]}})", "Profile.spare.rolls: expected at most 2 elements"},
     };
     for (const auto& bad : cases) {

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +91,87 @@ private:
     string_t key_;
 };
 
+/// One step on the way to a value: a member, or an array's element when `name` is empty.
+struct Step {
+    std::string_view name;
+    std::size_t index = 0;
+};
+
+/// Reads a text again for the text of the decimal that its parse left at the end of `path`. That is the
+/// last value that the text has there, since a later member of the same name replaces the earlier one,
+/// with all that it holds.
+class DecimalFinder final : public nlohmann::json_sax<Node> {
+public:
+    explicit DecimalFinder(std::vector<Step> path) : path_(std::move(path)) {}
+
+    /// Nothing when the value is no decimal.
+    const std::optional<std::string>& Found() const { return found_; }
+
+    bool null() override { return Meet({}); }
+    bool boolean(bool) override { return Meet({}); }
+    bool number_integer(number_integer_t) override { return Meet({}); }
+    bool number_unsigned(number_unsigned_t) override { return Meet({}); }
+    bool number_float(number_float_t, const string_t& text) override { return Meet(text); }
+    bool string(string_t&) override { return Meet({}); }
+    bool binary(binary_t&) override { return Meet({}); }
+    bool key(string_t& name) override {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) override { return Enter(false); }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(true); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    struct Container {
+        bool isArray = false;
+        std::size_t elements = 0;
+        string_t key;
+    };
+
+    /// For a value that begins: whether it stands at a place on the path, its end included. Each step is
+    /// compared once, so the search is linear in the text.
+    bool Begins() {
+        const std::size_t depth = open_.size();
+        if (depth == 0) return true;
+        Container& parent = open_.back();
+        const std::size_t index = parent.elements++;
+        if (onPath_ != depth || depth > path_.size()) return false;
+        const Step& step = path_[depth - 1];
+        return parent.isArray ? step.name.empty() && step.index == index
+                              : !step.name.empty() && step.name == parent.key;
+    }
+
+    bool Meet(std::optional<std::string_view> decimal) {
+        if (Begins() && open_.size() == path_.size()) found_ = decimal;
+        return true;
+    }
+
+    bool Enter(bool isArray) {
+        const bool onPath = Begins();
+        if (onPath && open_.size() == path_.size()) found_.reset();
+        open_.push_back({isArray});
+        if (onPath) onPath_ = open_.size();
+        return true;
+    }
+
+    bool Leave() {
+        if (onPath_ == open_.size()) --onPath_;
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Step> path_;
+    std::vector<Container> open_;
+    /// How many of the open containers, counted from the outermost, stand on the path.
+    std::size_t onPath_ = 0;
+    std::optional<std::string> found_;
+};
+
 const Node& NodeAt(const void* node) {
     return *static_cast<const Node*>(node);
 }
@@ -163,7 +247,7 @@ std::optional<Value> Value::Member(std::string_view name) const {
     if (!node.is_object()) FailExpecting("an object");
     const auto member = node.find(name);
     if (member == node.end()) return std::nullopt;
-    return Value(&*member, this, name);
+    return Value(&*member, text_, this, name);
 }
 
 std::size_t Value::ArraySize() const {
@@ -172,7 +256,7 @@ std::size_t Value::ArraySize() const {
 }
 
 Value Value::Element(std::size_t index) const {
-    return Value(&NodeAt(node_).at(index), this, {}, index);
+    return Value(&NodeAt(node_).at(index), text_, this, {}, index);
 }
 
 void Value::Read(bool& out) const {
@@ -216,8 +300,22 @@ void Value::Read(std::string& out) const {
 
 void Value::FailExpecting(std::string_view expected) const {
     const Node& node = NodeAt(node_);
-    const std::string found = node.is_number() ? node.dump() : node.type_name();
+    const std::string found = node.is_number() ? NumberText() : node.type_name();
     throw Error(Path() + ": expected " + std::string(expected) + ", found " + found);
+}
+
+std::string Value::NumberText() const {
+    const Node& node = NodeAt(node_);
+    // A decimal holds what it was read as, perhaps rounded to a float. An integer is written as its text,
+    // but for -0, which is read as 0.
+    if (!node.is_number_float()) return node.dump();
+    std::vector<Step> path;
+    for (const Value* step = this; step->parent_; step = step->parent_)
+        path.push_back({step->name_, step->index_});
+    std::ranges::reverse(path);
+    DecimalFinder finder(std::move(path));
+    Node::sax_parse(text_, &finder);
+    return finder.Found().value_or(node.dump());
 }
 
 std::string Value::Path() const {
@@ -226,7 +324,8 @@ std::string Value::Path() const {
     return parent_->Path() + "." + std::string(name_);
 }
 
-Document::Document(std::string_view text, std::string_view recordName) : recordName_(recordName) {
+Document::Document(std::string_view text, std::string_view recordName)
+    : text_(text), recordName_(recordName) {
     try {
         auto root = std::make_shared<Node>();
         NodeBuilder builder(*root);

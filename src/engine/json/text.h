@@ -69,24 +69,29 @@ public:
 
 private:
     friend class Document;
-    Value(const void* node, const Value* parent, std::string_view name, std::size_t index = 0)
-        : node_(node), parent_(parent), name_(name), index_(index) {}
+    Value(const void* node, std::string_view text, const Value* parent, std::string_view name,
+          std::size_t index = 0)
+        : node_(node), text_(text), parent_(parent), name_(name), index_(index) {}
     std::string Path() const;
+    /// The number as it stands in the text.
+    std::string NumberText() const;
 
-    const void* node_;  // untyped, to keep the parser's large header out of this one
+    const void* node_;       // untyped, to keep the parser's large header out of this one
+    std::string_view text_;  // the whole text that was parsed
     const Value* parent_;
     std::string_view name_;  // empty for an array's element
     std::size_t index_;
 };
 
-/// A parsed text. `recordName` starts the path in every error.
+/// A parsed text, which must outlive it. `recordName` starts the path in every error.
 class Document {
 public:
     Document(std::string_view text, std::string_view recordName);
-    Value Root() const { return Value(root_.get(), nullptr, recordName_); }
+    Value Root() const { return Value(root_.get(), text_, nullptr, recordName_); }
 
 private:
     std::shared_ptr<const void> root_;
+    std::string_view text_;
     std::string_view recordName_;
 };
 
