@@ -14,6 +14,12 @@ DeviceLocks::Held DeviceLocks::Lock(std::string_view device) {
     return Held(*this, entry);
 }
 
+int DeviceLocks::Users(std::string_view device) {
+    const std::scoped_lock lock(mutex_);
+    const auto entry = entries_.find(device);
+    return entry == entries_.end() ? 0 : entry->second.users;
+}
+
 DeviceLocks::Held::~Held() {
     entry_->second.mutex.unlock();
     const std::scoped_lock lock(locks_.mutex_);

@@ -39,6 +39,8 @@ public:
 
     /// Waits while another call holds the device's lock.
     [[nodiscard]] Held Lock(std::string_view device);
+    /// How many calls hold or wait for the device's lock.
+    int Users(std::string_view device);
 
 private:
     std::mutex mutex_;

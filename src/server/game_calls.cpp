@@ -92,23 +92,25 @@ std::string GameCalls::SetUserInfo(const Request& request) {
     return {};
 }
 
-// A batch is read before the store is locked, so that reading it holds up no other player.
+// A batch is read in its device's turn, so that the device's calls are applied in the order in which they
+// came, and outside the database lock, so that reading it holds up no other player.
 std::string GameCalls::OperateMonsterData(const Request& request) {
     const std::string& cards = BatchText(request.setvalue(), "setValue");
     const std::string& codes = BatchText(request.operateidx(), "operateIdx");
     const std::string key = fmt::format("UserMonsterData{}", Number(request.idx(), "idx", 0));
-    const std::string& device = Device(request);
-    const RecordBatch batch = ReadCardBatch(cards, codes);
-    store_.Change(device, key, [&batch](std::string_view page) { return ApplyBatch(page, batch); });
+    store_.Change(Device(request), key, [&cards, &codes](std::string_view page) {
+        const RecordBatch batch = ReadCardBatch(cards, codes);
+        return ApplyBatch(page, batch);
+    });
     return {};
 }
 
 std::string GameCalls::OperateShopData(const Request& request) {
     const std::string& offers = BatchText(request.setvalue(), "setValue");
-    const std::string& device = Device(request);
-    const RecordBatch batch = ReadShopBatch(offers);
-    store_.Change(device, "UserShopData",
-                  [&batch](std::string_view shop) { return ApplyBatch(shop, batch); });
+    store_.Change(Device(request), "UserShopData", [&offers](std::string_view shop) {
+        const RecordBatch batch = ReadShopBatch(offers);
+        return ApplyBatch(shop, batch);
+    });
     return {};
 }
 

@@ -93,12 +93,14 @@ std::optional<std::string> GameStore::Read(std::string_view device, std::string_
 }
 
 void GameStore::Write(std::string_view device, std::string_view key, std::string_view text) {
-    // Refused and summarised before any lock, so that one player's big text holds up no other player.
+    // Refused before any lock, so that an oversized text waits for nobody.
     RefuseIfTooLong(text);
+    // Held so that the write cannot fall between the read and the write of the device's change, and taken
+    // before the team is summarised, so that the device's calls are applied in the order in which they came.
+    const auto deviceLock = devices_.Lock(device);
+    // Outside the database lock, so that one player's big team holds up no other player.
     const auto team =
         key == kTeamKey ? SummariseTeam(text).value_or(TeamSummary{}) : std::optional<TeamSummary>();
-    // Held so that the write cannot fall between the read and the write of the device's change.
-    const auto deviceLock = devices_.Lock(device);
     const std::scoped_lock lock(databaseMutex_);
     if (team) {
         WriteTeam(device, text, *team);

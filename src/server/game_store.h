@@ -1,6 +1,7 @@
 /// All that the server keeps: each device's keyed texts and the arena's ladder. Safe on any thread.
 /// A change is on the disk when its call returns, and a call that throws has changed nothing. A device's
-/// writes and changes take turns; other calls share only the database, for one read or commit at a time.
+/// writes and changes take turns, in the order in which they came; other calls share only the database, for
+/// one read or commit at a time.
 #pragma once
 
 #include <functional>
@@ -47,10 +48,14 @@ public:
 
     std::optional<std::string> Read(std::string_view device, std::string_view key);
     void Write(std::string_view device, std::string_view key, std::string_view text);
-    /// Replaces a text, the empty one if none is stored, by what `change` makes of it. `change` runs while
-    /// the device's other writes wait and other devices' calls go on.
+    /// Replaces a text, the empty one if none is stored, by what `change` makes of it. `change` runs in the
+    /// device's turn, while its other writes wait and other devices' calls go on: what a call reads of its
+    /// request it reads there, so that it is applied in the order in which it came.
     void Change(std::string_view device, std::string_view key,
                 const std::function<std::string(std::string_view)>& change);
+
+    /// How many of the device's writes and changes have their turn or wait for it.
+    int CallsInTurn(std::string_view device) { return devices_.Users(device); }
 
     std::optional<RankedPlayer> FindPlayer(std::string_view device);
     /// Fewer at the end of the table. Needs 1 <= firstRank <= lastRank. Each player is read on their own,

@@ -1,5 +1,6 @@
 #include "server/game_store.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <myrpc.pb.h>
 
@@ -10,6 +11,7 @@
 
 #include "server/bad_request.h"
 #include "server/game_calls.h"
+#include "server/json_text.h"
 
 namespace quorix::server {
 namespace {
@@ -152,6 +154,72 @@ TEST(GameStore, ADeviceWaitsOnlyForItsOwnChanges) {
         answer.get();
         ownWrite.get();
         EXPECT_EQ(store.Read("busy", "Gold"), "2") << "call " << call;
+    }
+}
+
+/// Until `done` or the patience runs out.
+template <class Condition>
+void WaitUntil(const Condition& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+}
+
+// A batch that the device sends while its earlier change is under way is read only in its turn: even one that
+// is refused waits for that change. So a whole save that comes while a big batch is read lands after it.
+TEST(GameStore, ADevicesCallsAreAppliedInTheOrderInWhichTheyCame) {
+    std::string cards = R"({"cardDataJsonInfos":[)";
+    std::string codes = R"({"cardOperateIndex":[)";
+    for (int id = 1; id <= 1000; ++id) {
+        if (id > 1) cards += ',', codes += ',';
+        // The last card has no ID, so the batch is refused once it is read.
+        const std::string card =
+            id < 1000 ? fmt::format(R"({{"ID":{},"MID":3,"padding":"{}"}})", id, std::string(800, 'x'))
+                      : R"({"MID":3})";
+        cards += Json(card).dump();
+        codes += R"("1")";
+    }
+    cards += "]}", codes += "]}";
+    const std::string saved = R"({"InfosList":[{"ID":7}]})";
+    const struct {
+        const char* method;
+        std::string setValue, operateIdx;
+        const char* key;
+    } cases[] = {
+        {"OperateMonsterData", cards, codes, "UserMonsterData0"},
+        {"OperateShopData", cards, "", "UserShopData"},
+    };
+    for (const auto& batch : cases) {
+        BusyStore busy("me");
+        GameCalls calls(busy.store, false);
+        Quorix::HelloRequest request;
+        request.set_weichatcode("me");
+        request.set_idx("0");
+        request.set_setvalue(batch.setValue);
+        request.set_operateidx(batch.operateIdx);
+        const auto call = batch.method == std::string_view("OperateShopData")
+                              ? &GameCalls::OperateShopData
+                              : &GameCalls::OperateMonsterData;
+        auto answer = std::async(std::launch::async, [&calls, call, &request]() -> std::string {
+            try {
+                (calls.*call)(request);
+                return "stored";
+            } catch (const BadRequest& refusal) {
+                return refusal.what();
+            }
+        });
+        const auto answered = [&answer] {
+            return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        WaitUntil([&] { return busy.store.CallsInTurn("me") == 2 || answered(); });
+        EXPECT_FALSE(answered()) << batch.method << " was read before its turn";
+
+        auto save = std::async(std::launch::async,
+                               [&busy, &batch, &saved] { busy.store.Write("me", batch.key, saved); });
+        WaitUntil([&] { return busy.store.CallsInTurn("me") == 3; });
+        busy.Finish();
+        EXPECT_NE(answer.get(), "stored") << batch.method;
+        save.get();
+        EXPECT_EQ(busy.store.Read("me", batch.key), saved) << batch.method;
     }
 }
 
