@@ -58,6 +58,35 @@ private:
 /// A team with one card, which puts its player on the ladder.
 constexpr char kTeam[] = R"({"TeamData":[{"MID":3,"LV":10}]})";
 
+/// A card or shop batch of the device "me".
+struct Batch {
+    const char* method;
+    std::string setValue, operateIdx;
+    const char* key;  ///< what it changes
+};
+
+/// Sends the batch on a thread of its own. The answer is "stored" or why it was refused.
+std::future<std::string> Send(GameStore& store, const Batch& batch) {
+    return std::async(std::launch::async, [&store, &batch] {
+        GameCalls calls(store, false);
+        Quorix::HelloRequest request;
+        request.set_weichatcode("me");
+        request.set_idx("0");
+        request.set_setvalue(batch.setValue);
+        request.set_operateidx(batch.operateIdx);
+        try {
+            if (batch.method == std::string_view("OperateShopData")) {
+                calls.OperateShopData(request);
+            } else {
+                calls.OperateMonsterData(request);
+            }
+            return std::string("stored");
+        } catch (const BadRequest& refusal) {
+            return std::string(refusal.what());
+        }
+    });
+}
+
 // The player's own change is under way, so an oversized call that waited for any lock would wait for it.
 TEST(GameStore, OversizedWriteIsRefusedWithoutWaitingForAnyCall) {
     const std::string team =
@@ -84,34 +113,14 @@ TEST(GameStore, OversizedBatchIsRefusedWithoutWaitingForAnyCall) {
     const std::string padding(GameStore::kMaxRecordBytes, ' ');
     const std::string cards = R"({"cardDataJsonInfos":[]})";
     const std::string codes = R"({"cardOperateIndex":[]})";
-    const struct {
-        const char* method;
-        std::string setValue, operateIdx;
-        const char* key;
-    } cases[] = {
+    const Batch cases[] = {
         {"OperateMonsterData", cards + padding, codes, "UserMonsterData0"},
         {"OperateMonsterData", cards, codes + padding, "UserMonsterData0"},
         {"OperateShopData", cards + padding, "", "UserShopData"},
     };
-    for (const auto& oversized : cases) {
+    for (const Batch& oversized : cases) {
         BusyStore busy("me");
-        GameCalls calls(busy.store, false);
-        Quorix::HelloRequest request;
-        request.set_weichatcode("me");
-        request.set_idx("0");
-        request.set_setvalue(oversized.setValue);
-        request.set_operateidx(oversized.operateIdx);
-        const auto call = oversized.method == std::string_view("OperateShopData")
-                              ? &GameCalls::OperateShopData
-                              : &GameCalls::OperateMonsterData;
-        auto answer = std::async(std::launch::async, [&calls, call, &request]() -> std::string {
-            try {
-                (calls.*call)(request);
-                return "stored";
-            } catch (const BadRequest& refusal) {
-                return refusal.what();
-            }
-        });
+        auto answer = Send(busy.store, oversized);
         const bool answeredWhileBusy = answer.wait_for(kPatience) == std::future_status::ready;
         busy.Finish();
         EXPECT_TRUE(answeredWhileBusy) << oversized.method;
@@ -180,33 +189,13 @@ TEST(GameStore, ADevicesCallsAreAppliedInTheOrderInWhichTheyCame) {
     }
     cards += "]}", codes += "]}";
     const std::string saved = R"({"InfosList":[{"ID":7}]})";
-    const struct {
-        const char* method;
-        std::string setValue, operateIdx;
-        const char* key;
-    } cases[] = {
+    const Batch cases[] = {
         {"OperateMonsterData", cards, codes, "UserMonsterData0"},
         {"OperateShopData", cards, "", "UserShopData"},
     };
-    for (const auto& batch : cases) {
+    for (const Batch& batch : cases) {
         BusyStore busy("me");
-        GameCalls calls(busy.store, false);
-        Quorix::HelloRequest request;
-        request.set_weichatcode("me");
-        request.set_idx("0");
-        request.set_setvalue(batch.setValue);
-        request.set_operateidx(batch.operateIdx);
-        const auto call = batch.method == std::string_view("OperateShopData")
-                              ? &GameCalls::OperateShopData
-                              : &GameCalls::OperateMonsterData;
-        auto answer = std::async(std::launch::async, [&calls, call, &request]() -> std::string {
-            try {
-                (calls.*call)(request);
-                return "stored";
-            } catch (const BadRequest& refusal) {
-                return refusal.what();
-            }
-        });
+        auto answer = Send(busy.store, batch);
         const auto answered = [&answer] {
             return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         };
