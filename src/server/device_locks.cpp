@@ -4,13 +4,17 @@ namespace quorix::server {
 
 DeviceLocks::Held DeviceLocks::Lock(std::string_view device) {
     Entries::iterator entry;
+    FairMutex::Waiter waiter;
     {
+        // Counted and queued in one step, so that the calls of a device queue in the order in which they
+        // are counted.
         const std::scoped_lock lock(mutex_);
         entry = entries_.find(device);
         if (entry == entries_.end()) entry = entries_.try_emplace(std::string(device)).first;
         ++entry->second.users;
+        entry->second.mutex.Queue(waiter);
     }
-    entry->second.mutex.lock();
+    entry->second.mutex.Wait(waiter);
     return Held(*this, entry);
 }
 

@@ -37,9 +37,10 @@ public:
         Entries::iterator entry_;
     };
 
-    /// Waits while another call holds the device's lock.
+    /// Waits while another call holds the device's lock, or waits for it and came first.
     [[nodiscard]] Held Lock(std::string_view device);
-    /// How many calls hold or wait for the device's lock.
+    /// How many calls hold or wait for the device's lock. Those that wait are queued in the order in which
+    /// they were counted.
     int Users(std::string_view device);
 
 private:

@@ -10,14 +10,31 @@ namespace quorix::server {
 
 class FairMutex {
 public:
+    /// A place in the queue, which has to outlive the wait for it.
+    struct Waiter {
+        std::condition_variable turn;
+        bool granted = false;
+    };
+
     void lock() {
-        std::unique_lock lock(mutex_);
+        Waiter waiter;
+        Queue(waiter);
+        Wait(waiter);
+    }
+
+    /// Takes the mutex if it is free, and otherwise the next place in the queue. Then Wait, on any thread.
+    void Queue(Waiter& waiter) {
+        const std::scoped_lock lock(mutex_);
         if (!held_) {
-            held_ = true;
+            held_ = waiter.granted = true;
             return;
         }
-        Waiter waiter;
         waiters_.push_back(&waiter);
+    }
+
+    /// Until the mutex is handed to the waiter.
+    void Wait(Waiter& waiter) {
+        std::unique_lock lock(mutex_);
         waiter.turn.wait(lock, [&waiter] { return waiter.granted; });
     }
 
@@ -36,11 +53,6 @@ public:
     }
 
 private:
-    struct Waiter {
-        std::condition_variable turn;
-        bool granted = false;
-    };
-
     std::mutex mutex_;
     bool held_ = false;
     std::deque<Waiter*> waiters_;

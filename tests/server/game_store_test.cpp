@@ -173,42 +173,56 @@ void WaitUntil(const Condition& done) {
     while (!done() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
 }
 
-// A batch that the device sends while its earlier change is under way is read only in its turn: even one that
-// is refused waits for that change. So a whole save that comes while a big batch is read lands after it.
-TEST(GameStore, ADevicesCallsAreAppliedInTheOrderInWhichTheyCame) {
+/// That many cards, as a batch lists them, and the list of their codes.
+std::pair<std::string, std::string> CardsToAdd(int count, const std::string& last = "") {
     std::string cards = R"({"cardDataJsonInfos":[)";
     std::string codes = R"({"cardOperateIndex":[)";
-    for (int id = 1; id <= 1000; ++id) {
+    for (int id = 1; id <= count; ++id) {
         if (id > 1) cards += ',', codes += ',';
-        // The last card has no ID, so the batch is refused once it is read.
-        const std::string card =
-            id < 1000 ? fmt::format(R"({{"ID":{},"MID":3,"padding":"{}"}})", id, std::string(800, 'x'))
-                      : R"({"MID":3})";
-        cards += Json(card).dump();
+        cards += Json(fmt::format(R"({{"ID":{},"MID":3,"padding":"{}"}})", id, std::string(800, 'x'))).dump();
         codes += R"("1")";
     }
-    cards += "]}", codes += "]}";
-    const std::string saved = R"({"InfosList":[{"ID":7}]})";
-    const Batch cases[] = {
-        {"OperateMonsterData", cards, codes, "UserMonsterData0"},
-        {"OperateShopData", cards, "", "UserShopData"},
-    };
-    for (const Batch& batch : cases) {
-        BusyStore busy("me");
-        auto answer = Send(busy.store, batch);
-        const auto answered = [&answer] {
-            return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        };
-        WaitUntil([&] { return busy.store.CallsInTurn("me") == 2 || answered(); });
-        EXPECT_FALSE(answered()) << batch.method << " was read before its turn";
+    if (!last.empty()) cards += ',' + Json(last).dump(), codes += R"(,"1")";
+    return {cards + "]}", codes + "]}"};
+}
 
-        auto save = std::async(std::launch::async,
-                               [&busy, &batch, &saved] { busy.store.Write("me", batch.key, saved); });
-        WaitUntil([&] { return busy.store.CallsInTurn("me") == 3; });
+// While the device's earlier change is under way, a batch that it sends is not even read: a refused one is
+// answered only in its turn. So a whole save that comes after a big batch, while that is waiting or being
+// read, lands after it.
+TEST(GameStore, ADevicesCallsAreAppliedInTheOrderInWhichTheyCame) {
+    const auto [cards, codes] = CardsToAdd(999);
+    // The last card has no ID.
+    const auto [refusedCards, refusedCodes] = CardsToAdd(999, R"({"MID":3})");
+    const std::string saved = R"({"InfosList":[{"ID":7}]})";
+    for (const char* method : {"OperateMonsterData", "OperateShopData"}) {
+        const bool shop = method == std::string_view("OperateShopData");
+        const char* const key = shop ? "UserShopData" : "UserMonsterData0";
+        const Batch refused{method, refusedCards, shop ? "" : refusedCodes, key};
+        const Batch big{method, cards, shop ? "" : codes, key};
+        BusyStore busy("me");
+        const auto inTurn = [&busy](int calls) {
+            WaitUntil([&] { return busy.store.CallsInTurn("me") == calls; });
+            return busy.store.CallsInTurn("me") == calls;
+        };
+
+        auto refusal = Send(busy.store, refused);
+        WaitUntil([&] {
+            return busy.store.CallsInTurn("me") == 2 ||
+                   refusal.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        EXPECT_EQ(refusal.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << method << " was read before its turn";
+        auto added = Send(busy.store, big);
+        EXPECT_TRUE(inTurn(3)) << method;
+        auto save =
+            std::async(std::launch::async, [&busy, key, &saved] { busy.store.Write("me", key, saved); });
+        EXPECT_TRUE(inTurn(4)) << method;
+
         busy.Finish();
-        EXPECT_NE(answer.get(), "stored") << batch.method;
+        EXPECT_NE(refusal.get(), "stored") << method;
+        EXPECT_EQ(added.get(), "stored") << method;
         save.get();
-        EXPECT_EQ(busy.store.Read("me", batch.key), saved) << batch.method;
+        EXPECT_EQ(busy.store.Read("me", key), saved) << method;
     }
 }
 

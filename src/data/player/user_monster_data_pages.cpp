@@ -122,8 +122,8 @@ void UserMonsterData::SetAside(UserMonsterInfos& cards, std::string_view storedT
 }
 
 std::string UserMonsterData::StoredText(const UserMonsterInfos& cards) const {
-    // Unlike the pages, a copy of the collection leaves out the cards that are being spent: read back once
-    // their removal has gone out, it would bring them back.
+    // Unlike the pages, a copy of the collection leaves out the cards that are being spent, and holds what
+    // they are spent for: read back once their removal has gone out, it would bring them back.
     UserMonsterInfos copy{cards.InfosList};
     copy.InfosList.insert(copy.InfosList.end(), setAside_.begin(), setAside_.end());
     return json::ToJson(copy);
@@ -291,7 +291,8 @@ void UserMonsterData::FreeIdsWhenConfirmed(std::vector<CardPtr> cards) {
     // With nothing sent, only a later whole save can stand for their removal.
     if (!CanSave()) return;
     // A card that an earlier step frees is freed no later than by this one, which waits for a later save. So
-    // repeats of a save that fails while the server is away add no steps.
+    // repeats of a save that fails while the server is away add no steps. Steps are dropped only when the
+    // workers are closed on the way out, and by the reset before a new sign-in, which drops this store too.
     std::erase_if(cards, [this](const CardPtr& card) { return !freeing_.insert(card).second; });
     if (cards.empty()) return;
     SaveQueue::WhenConfirmed(save_key::kCards, [this, cards = std::move(cards)] {

@@ -306,8 +306,7 @@ void Value::FailExpecting(std::string_view expected) const {
 
 std::string Value::NumberText() const {
     const Node& node = NodeAt(node_);
-    // A decimal holds what it was read as, perhaps rounded to a float. An integer is written as its text,
-    // but for -0, which is read as 0.
+    // A decimal holds what it was read as, perhaps rounded to a float; an integer is written as it was read.
     if (!node.is_number_float()) return node.dump();
     std::vector<Step> path;
     for (const Value* step = this; step->parent_; step = step->parent_)

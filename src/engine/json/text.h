@@ -83,7 +83,8 @@ private:
     std::size_t index_;
 };
 
-/// A parsed text, which must outlive it. `recordName` starts the path in every error.
+/// A parsed text. The text must outlive the document, which reads it again for the message of an error.
+/// `recordName` starts the path in every error.
 class Document {
 public:
     Document(std::string_view text, std::string_view recordName);

@@ -58,7 +58,7 @@ public:
     /// No save is being sent. Held saves are not: they wait for a grant that is under way or failed.
     static bool IsIdle();
     static bool HasFailures();
-    /// How many held saves and steps wait for a grant.
+    /// How many holds and steps wait for a grant.
     static std::size_t Waiting();
 };
 
