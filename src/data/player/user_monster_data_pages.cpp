@@ -290,9 +290,11 @@ void UserMonsterData::RemoveLeaving(const std::vector<CardPtr>& cards) {
 void UserMonsterData::FreeIdsWhenConfirmed(std::vector<CardPtr> cards) {
     // With nothing sent, only a later whole save can stand for their removal.
     if (!CanSave()) return;
-    // A card that an earlier step frees is freed no later than by this one, which waits for a later save. So
-    // repeats of a save that fails while the server is away add no steps. Steps are dropped only when the
-    // workers are closed on the way out, and by the reset before a new sign-in, which drops this store too.
+    // A card that an earlier step is to free gets no other, so repeats of a save that fails while the server
+    // is away add no steps. That step waits for an earlier save, so it frees the card no later than this one
+    // would, unless it waits for a whole save that has not come: then the identifier stays taken a while
+    // longer, which costs nothing. Steps are dropped only when the workers are closed on the way out, and by
+    // the reset before a new sign-in, which drops this store too.
     std::erase_if(cards, [this](const CardPtr& card) { return !freeing_.insert(card).second; });
     if (cards.empty()) return;
     SaveQueue::WhenConfirmed(save_key::kCards, [this, cards = std::move(cards)] {
