@@ -22,7 +22,8 @@ public:
         Wait(waiter);
     }
 
-    /// Takes the mutex if it is free, and otherwise the next place in the queue. Then Wait, on any thread.
+    /// Takes the mutex if it is free, and otherwise the next place in the queue. Wait may then be called on
+    /// any thread.
     void Queue(Waiter& waiter) {
         const std::scoped_lock lock(mutex_);
         if (!held_) {
