@@ -94,8 +94,7 @@ private:
 
     void FinishChange(bool dataIsSave);
     /// The owned cards, then those set aside, then those leaving.
-    std::vector<CardPtr> StoredCards(const UserMonsterInfos& owned) const;
-    std::vector<CardPtr> StoredCards() { return StoredCards(GetInfos()); }
+    std::vector<CardPtr> StoredCards();
     /// Sends the removal of those cards that are still leaving.
     void RemoveLeaving(const std::vector<CardPtr>& cards);
     /// For cards that the saves under way no longer hold: gives their identifiers out again once the

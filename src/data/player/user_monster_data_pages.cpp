@@ -144,8 +144,8 @@ void UserMonsterData::SaveLocalServerInfos() {
                       .partial = true});
 }
 
-std::vector<CardPtr> UserMonsterData::StoredCards(const UserMonsterInfos& owned) const {
-    std::vector<CardPtr> cards = owned.InfosList;
+std::vector<CardPtr> UserMonsterData::StoredCards() {
+    std::vector<CardPtr> cards = GetInfos().InfosList;
     cards.insert(cards.end(), setAside_.begin(), setAside_.end());
     cards.insert(cards.end(), leaving_.begin(), leaving_.end());
     return cards;
